@@ -1,0 +1,36 @@
+# The two everyday commands: `make run` and `make test`. Both install what is
+# missing first, so they work on a fresh Debian 12 machine.
+JOBS ?= $(shell nproc)
+WERROR := $(if $(CI),ON,OFF)
+
+.PHONY: all deps build build-asan run test test-default test-asan bench clean
+
+all: build
+
+deps:
+	@bash scripts/deps.sh
+
+build: deps
+	cmake --preset default -DWW_WERROR=$(WERROR) >/dev/null
+	cmake --build --preset default -j $(JOBS)
+
+build-asan: deps
+	cmake --preset asan -DWW_WERROR=$(WERROR) >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+
+run: build
+	./build/default/src/app/wechselwerk
+
+test-default: build
+	ctest --preset default -j $(JOBS)
+
+test-asan: build-asan
+	ctest --preset asan -j $(JOBS)
+
+test: test-default test-asan
+
+bench: build
+	./build/default/bench/wechselwerk-bench --benchmark_min_time=0.5
+
+clean:
+	rm -rf build
