@@ -1,0 +1,58 @@
+#pragma once
+// A fresh directory for every test, removed afterwards.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ww::test {
+
+class TempVerzeichnis : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string muster =
+            (std::filesystem::temp_directory_path() / "ww-settings-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+        verzeichnis_ = muster;
+    }
+    void TearDown() override {
+        std::error_code ignoriert;
+        std::filesystem::remove_all(verzeichnis_, ignoriert);
+    }
+
+    const std::filesystem::path& Verzeichnis() const { return verzeichnis_; }
+    std::filesystem::path Pfad(std::string_view name = "Talvo.ini") const {
+        return verzeichnis_ / name;
+    }
+
+    static void SchreibeBytes(const std::filesystem::path& datei, std::string_view bytes) {
+        std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
+        aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(aus.good()) << datei;
+    }
+    static std::string LiesBytes(const std::filesystem::path& datei) {
+        std::ifstream ein(datei, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(ein), {});
+    }
+
+    // Names in the directory, sorted.
+    std::vector<std::string> Inhalt() const {
+        std::vector<std::string> namen;
+        for (const auto& eintrag : std::filesystem::directory_iterator(verzeichnis_)) {
+            namen.push_back(eintrag.path().filename().string());
+        }
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+
+private:
+    std::filesystem::path verzeichnis_;
+};
+
+}  // namespace ww::test
