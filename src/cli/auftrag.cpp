@@ -1,0 +1,168 @@
+#include "cli/auftrag.h"
+
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "core/fehler.h"
+#include "settings/einstellungen.h"
+
+namespace ww::cli {
+
+namespace {
+
+// The window's table: the fixed currencies, then the three foreign ones.
+std::array<int, 16> TabellenReihenfolge() {
+    std::array<int, 16> slots{};
+    for (std::size_t i = 0; i < kFesteWaehrungen.size(); ++i) slots[i] = kFesteWaehrungen[i].slot;
+    for (int i = 0; i < 3; ++i) slots[kFesteWaehrungen.size() + i] = kErsterFremdSlot + i;
+    return slots;
+}
+
+std::string Gross(std::string_view text) {
+    std::string aus(text);
+    for (char& c : aus) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return aus;
+}
+
+// A slot number 1 to 16, or a code as loaded, in any case.
+std::optional<int> Slot(std::string_view text, const Umrechnung& u) {
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos) {
+        int slot = 0;
+        for (char c : text) {
+            slot = slot * 10 + (c - '0');
+            if (slot > 16) return std::nullopt;
+        }
+        if (GueltigerSlot(slot)) return slot;
+        return std::nullopt;
+    }
+    const std::string code = Gross(text);
+    for (int slot = 1; slot <= 16 && !code.empty(); ++slot) {
+        if (Gross(u.Code(slot)) == code) return slot;
+    }
+    return std::nullopt;
+}
+
+int SlotOderFehler(std::string_view option, std::string_view text, const Umrechnung& u) {
+    if (const auto slot = Slot(text, u)) return *slot;
+    throw OptionsFehler(std::string(option) + ": unbekannte Währung '" + std::string(text) +
+                        "' (1 bis 16 oder ein Code)");
+}
+
+std::filesystem::path PfadAusUtf8(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const Trennzeichen& t) {
+    if (!datei) {
+        // Talvo.ini beside the tool when there is one; the defaults otherwise.
+        try {
+            return Lade(StandardPfad(), t);
+        } catch (const std::exception&) {
+            return Einstellungen{};
+        }
+    }
+    const std::filesystem::path pfad = PfadAusUtf8(*datei);
+    std::error_code fehler;
+    const bool lesbar = std::filesystem::is_regular_file(pfad, fehler) &&
+                        std::ifstream(pfad, std::ios::binary).good();
+    if (!lesbar) {
+        throw OptionsFehler("--einstellungen: Datei '" + *datei + "' kann nicht gelesen werden");
+    }
+    try {
+        return Lade(pfad, t);
+    } catch (const std::exception& e) {
+        throw OptionsFehler("--einstellungen: " + std::string(e.what()));
+    }
+}
+
+std::array<double, 3> Kurse(const std::string& text, const Trennzeichen& t) {
+    std::vector<std::string_view> teile;
+    std::string_view rest = text;
+    for (std::size_t doppelpunkt; (doppelpunkt = rest.find(':')) != std::string_view::npos;) {
+        teile.push_back(rest.substr(0, doppelpunkt));
+        rest.remove_prefix(doppelpunkt + 1);
+    }
+    teile.push_back(rest);
+    if (teile.size() != 3) {
+        throw OptionsFehler("--kurse: drei Kurse erwartet, durch ':' getrennt");
+    }
+    std::array<double, 3> kurse{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        long double wert = 0;
+        try {
+            wert = ParseZahl(teile[i], t);
+        } catch (const KonvertierungsFehler& f) {
+            throw OptionsFehler("--kurse: " + std::string(f.what()));
+        }
+        // The rates are 64-bit like those from the settings file.
+        if (std::fabs(wert) > std::numeric_limits<double>::max()) {
+            throw OptionsFehler("--kurse: '" + std::string(teile[i]) + "' ist zu groß");
+        }
+        kurse[i] = static_cast<double>(wert);
+    }
+    return kurse;
+}
+
+}  // namespace
+
+Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
+    Trennzeichen t = regional;
+    if (optionen.dezimal) t.dezimal = *optionen.dezimal;
+    if (optionen.tausender) t.tausender = *optionen.tausender;
+    if (t.dezimal.empty()) throw OptionsFehler("--dezimal: das Dezimaltrennzeichen fehlt");
+    if (t.dezimal == t.tausender) {
+        throw OptionsFehler("Dezimal- und Tausendertrennzeichen müssen verschieden sein ('" +
+                            t.dezimal + "')");
+    }
+
+    Auftrag a;
+    Umrechnung& u = a.umrechnung;
+    u.trennzeichen = t;
+    u.Nachkommastellen = 2;
+    const Einstellungen e = LadeEinstellungen(optionen.einstellungen, t);
+    for (int i = 0; i < 3; ++i) u.Waehrungscodes[kErsterFremdSlot + i] = e.iso[i];
+    u.FremdKurse = optionen.kurse ? Kurse(*optionen.kurse, t) : e.kurse;
+
+    u.Eingabewaehrung = SlotOderFehler("--von", *optionen.von, u);
+    a.alle = Gross(*optionen.nach) == "ALLE";
+    if (!a.alle) a.ziel = SlotOderFehler("--nach", *optionen.nach, u);
+    u.Ausgabewaehrung = a.ziel;
+    return a;
+}
+
+bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& aus) {
+    static const std::array<int, 16> kReihenfolge = TabellenReihenfolge();
+    const Umrechnung& u = auftrag.umrechnung;
+    const std::size_t anfang = aus.size();
+    try {
+        const long double euro = u.InEuro(betrag);
+        if (!auftrag.alle) {
+            aus += u.Format(u.AusEuro(euro, auftrag.ziel));
+            aus += '\n';
+            return true;
+        }
+        for (int slot : kReihenfolge) {
+            aus += u.Code(slot);
+            aus += '\t';
+            aus += u.Format(u.AusEuro(euro, slot));
+            aus += '\n';
+        }
+        return true;
+    } catch (const Fehler& f) {
+        // A failing amount gives its one error line, not half a table.
+        aus.resize(anfang);
+        aus += "Fehler: ";
+        aus += f.what();
+        aus += '\n';
+        return false;
+    }
+}
+
+}  // namespace ww::cli

@@ -1,0 +1,28 @@
+#pragma once
+// The few operating-system services the command-line tool needs: one POSIX and
+// one Windows branch behind a common face.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/zahlen.h"
+
+namespace ww::cli {
+
+// The command line as UTF-8 strings, without the program name. On Windows the
+// arguments are taken from the wide command line, not from the ANSI argv.
+std::vector<std::string> Argumente(int argc, char** argv);
+
+// Standard input untranslated (line endings are ours to handle), and a console
+// that shows UTF-8.
+void BereiteEinAusgabeVor();
+
+// The decimal and thousands separators of the user's regional settings, as the
+// window reads them. Leaves the C library's locale at "C" afterwards.
+Trennzeichen RegionaleTrennzeichen();
+
+// Reads what standard input has ready, up to `groesse` bytes, waiting for at
+// least one. 0 at the end of the input; -1 on a read error.
+long LiesEingabe(char* puffer, std::size_t groesse);
+
+}  // namespace ww::cli
