@@ -1,0 +1,329 @@
+// End-to-end tests of wechselwerk-umrechnen: the built tool is run as a child
+// process with a file as standard input, and its output and status are checked.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Lauf {
+    int status = -1;
+    std::string aus;
+    std::string fehler;
+};
+
+std::string LiesDatei(const fs::path& datei) {
+    std::ifstream f(datei, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void SchreibeDatei(const fs::path& datei, const std::string& inhalt) {
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+// A fresh directory per test, for standard input, output and settings files.
+class Umrechnen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string vorlage = (fs::temp_directory_path() / "ww_cli_XXXXXX").string();
+        ASSERT_NE(mkdtemp(vorlage.data()), nullptr);
+        dir_ = vorlage;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // Runs the tool with exactly these arguments, under the locale `lcAll`.
+    Lauf Starte(const std::vector<std::string>& argumente, const std::string& eingabe = "",
+                const std::string& lcAll = "C", const fs::path& programm = WW_UMRECHNEN) {
+        const fs::path ein = dir_ / "ein", aus = dir_ / "aus", fehler = dir_ / "fehler";
+        SchreibeDatei(ein, eingabe);
+
+        std::vector<std::string> texte{programm.string()};
+        texte.insert(texte.end(), argumente.begin(), argumente.end());
+        std::vector<char*> argv;
+        for (std::string& t : texte) argv.push_back(t.data());
+        argv.push_back(nullptr);
+
+        // The machine's own locale settings must not leak into the child.
+        std::vector<std::string> umgebung{"LC_ALL=" + lcAll};
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string_view eintrag(*e);
+            if (!eintrag.starts_with("LC_") && !eintrag.starts_with("LANG")) {
+                umgebung.emplace_back(eintrag);
+            }
+        }
+        std::vector<char*> envp;
+        for (std::string& u : umgebung) envp.push_back(u.data());
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t aktionen;
+        posix_spawn_file_actions_init(&aktionen);
+        posix_spawn_file_actions_addopen(&aktionen, 0, ein.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&aktionen);
+        Lauf lauf;
+        if (rc != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0];
+            return lauf;
+        }
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        lauf.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+        lauf.aus = LiesDatei(aus);
+        lauf.fehler = LiesDatei(fehler);
+        return lauf;
+    }
+
+    fs::path dir_;
+};
+
+// German separators given explicitly, so the rows do not depend on the machine.
+std::vector<std::string> Deutsch(std::vector<std::string> argumente) {
+    argumente.insert(argumente.begin() + 4, {"--dezimal", ",", "--tausender", "."});
+    return argumente;
+}
+
+const std::string kEinsEuroAlle =
+    "EUR\t1,00\nBEF\t40,34\nDEM\t1,96\nESP\t166,39\nFRF\t6,56\nIEP\t0,79\nITL\t1.936,27\n"
+    "LUF\t40,34\nNLG\t2,20\nATS\t13,76\nPTE\t200,48\nFIM\t5,95\nGRD\t340,75\n"
+    "USD\t1,17\nGBP\t0,71\nJPY\t131,39\n";
+
+struct Fall {
+    const char* name;
+    std::vector<std::string> argumente;
+    std::string eingabe;
+    std::string aus;
+    int status;
+};
+
+class UmrechnenFall : public Umrechnen, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(UmrechnenFall, GibtZeilenUndStatus) {
+    const Fall& f = GetParam();
+    const Lauf lauf = Starte(f.argumente, f.eingabe);
+    EXPECT_EQ(lauf.aus, f.aus);
+    EXPECT_EQ(lauf.status, f.status);
+    EXPECT_EQ(lauf.fehler, "");
+}
+
+const std::string kDemErgebnis = "51,13\n0,00\n1.000,00\n-2,56\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Betraege, UmrechnenFall,
+    ::testing::Values(
+        Fall{"Argumente", Deutsch({"--von", "DEM", "--nach", "EUR", "100", "", "1955,83", "-5"}),
+             "", kDemErgebnis, 0},
+        Fall{"EingabeZeilen", Deutsch({"--von", "DEM", "--nach", "EUR"}), "100\n\n1955,83\n-5\n",
+             kDemErgebnis, 0},
+        Fall{"EingabeCrLfOhneLetzteZeilenende", Deutsch({"--von", "DEM", "--nach", "EUR"}),
+             "100\r\n\r\n1955,83\r\n-5", kDemErgebnis, 0},
+        Fall{"LeereEingabe", Deutsch({"--von", "DEM", "--nach", "EUR"}), "", "", 0},
+        // Only the parser's own spaces are skipped; everything else stays in the amount.
+        Fall{"ZeileWieSieSteht", Deutsch({"--von", "DEM", "--nach", "EUR"}), " 100 \n\t100\n1\r0\n",
+             "51,13\nFehler: '\t100' ist kein gültiger Gleitkommawert\n"
+             "Fehler: '1\r0' ist kein gültiger Gleitkommawert\n",
+             1},
+        Fall{"SlotNummerUndCodeKlein", Deutsch({"--von", "2", "--nach", "itl", "100"}), "",
+             "98.999,91\n", 0},
+        Fall{"GleichheitszeichenForm",
+             {"--von=dem", "--nach=4", "--dezimal=,", "--tausender=.", "100"},
+             "",
+             "335,39\n",
+             0},
+        Fall{"GroessterBetragOhneExponent",
+             Deutsch({"--von", "EUR", "--nach", "6", "999999999999"}), "",
+             "1.936.269.999.998.063,73\n", 0},
+        Fall{"RundungUndExponentform", Deutsch({"--von", "12", "--nach", "12", "1,005", "1E18"}),
+             "", "1,01\n1E18\n", 0},
+        Fall{"TrennzeichenDesCLocale",
+             {"--von", "EUR", "--nach", "ITL", "1000", "0.5"},
+             "",
+             "1,936,270.00\n968.14\n",
+             0},
+        Fall{"MehrbyteTausender",
+             {"--von", "EUR", "--nach", "ITL", "--dezimal", ",", "--tausender", "\u202f", "1000"},
+             "",
+             "1\u202f936\u202f270,00\n",
+             0},
+        Fall{"StandardFremdkurse", Deutsch({"--von", "14", "--nach", "EUR", "1,1718"}), "",
+             "1,00\n", 0},
+        Fall{"Kurse", Deutsch({"--von", "usd", "--nach", "GBP", "--kurse", "2:0,5:100", "3"}), "",
+             "0,75\n", 0},
+        Fall{"KursNull", Deutsch({"--von", "USD", "--nach", "EUR", "--kurse", "0:1:1", "5", "0"}),
+             "", "Fehler: Gleitkommadivision durch Null\nFehler: Ungültige Gleitkommaoperation\n",
+             1},
+        Fall{"FehlerzeileUndWeiter",
+             Deutsch({"--von", "DEM", "--nach", "EUR", "12abc", "1,5", "1.234,56", "-"}), "",
+             "Fehler: '12abc' ist kein gültiger Gleitkommawert\n0,77\n"
+             "Fehler: '1.234,56' ist kein gültiger Gleitkommawert\n"
+             "Fehler: '-' ist kein gültiger Gleitkommawert\n",
+             1},
+        Fall{"DoppelstrichBeendetOptionen",
+             Deutsch({"--von", "DEM", "--nach", "EUR", "--", "-h", "100"}), "",
+             "Fehler: '-h' ist kein gültiger Gleitkommawert\n51,13\n", 1},
+        Fall{"Alle", Deutsch({"--von", "EUR", "--nach", "alle", "1"}), "", kEinsEuroAlle, 0},
+        Fall{"AlleMitFehlerzeile", Deutsch({"--von", "eur", "--nach", "ALLE"}), "1\nx\n1\n",
+             kEinsEuroAlle + "Fehler: 'x' ist kein gültiger Gleitkommawert\n" + kEinsEuroAlle, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Fehlbedienung {
+    const char* name;
+    std::vector<std::string> argumente;
+    std::string meldung;
+};
+
+class UmrechnenOptionen : public Umrechnen, public ::testing::WithParamInterface<Fehlbedienung> {};
+
+TEST_P(UmrechnenOptionen, EndetMitStatusZweiUndAufruf) {
+    const Fehlbedienung& f = GetParam();
+    const Lauf lauf = Starte(f.argumente, "100\n");
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_NE(lauf.fehler.find(f.meldung), std::string::npos) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("Aufruf: wechselwerk-umrechnen"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fehlbedienungen, UmrechnenOptionen,
+    ::testing::Values(
+        Fehlbedienung{"UnbekannteOption",
+                      {"--von", "DEM", "--nach", "EUR", "--runden"},
+                      "unbekannte Option '--runden'"},
+        Fehlbedienung{"OhneVon", {"--nach", "EUR"}, "Option --von fehlt"},
+        Fehlbedienung{"OhneNach", {"--von", "DEM"}, "Option --nach fehlt"},
+        Fehlbedienung{"WertFehlt", {"--nach", "EUR", "--von"}, "Option --von braucht einen Wert"},
+        Fehlbedienung{
+            "SlotZuGross", {"--von", "17", "--nach", "EUR"}, "--von: unbekannte Währung '17'"},
+        Fehlbedienung{
+            "SlotNull", {"--von", "DEM", "--nach", "0"}, "--nach: unbekannte Währung '0'"},
+        Fehlbedienung{"UnbekannterCode",
+                      {"--von", "DEM", "--nach", "CHF"},
+                      "--nach: unbekannte Währung 'CHF'"},
+        Fehlbedienung{"ZweiKurse",
+                      {"--von", "DEM", "--nach", "EUR", "--kurse", "1:2"},
+                      "--kurse: drei Kurse erwartet"},
+        Fehlbedienung{"KursKeineZahl",
+                      {"--von", "DEM", "--nach", "EUR", "--kurse", "1:x:3"},
+                      "--kurse: 'x' ist kein gültiger Gleitkommawert"},
+        Fehlbedienung{"KursZuGross",
+                      {"--von", "DEM", "--nach", "EUR", "--kurse", "1:1E400:3"},
+                      "--kurse: '1E400' ist zu groß"},
+        Fehlbedienung{"EinstellungenFehlen",
+                      {"--von", "DEM", "--nach", "EUR", "--einstellungen", "/nicht/da.ini"},
+                      "--einstellungen: Datei '/nicht/da.ini' kann nicht gelesen werden"},
+        Fehlbedienung{"EinstellungenVerzeichnis",
+                      {"--von", "DEM", "--nach", "EUR", "--einstellungen", "/"},
+                      "--einstellungen: Datei '/' kann nicht gelesen werden"},
+        Fehlbedienung{"DezimalLeer",
+                      {"--von", "DEM", "--nach", "EUR", "--dezimal="},
+                      "das Dezimaltrennzeichen fehlt"},
+        Fehlbedienung{"GleicheTrennzeichen",
+                      {"--von", "DEM", "--nach", "EUR", "--dezimal", ",", "--tausender", ","},
+                      "müssen verschieden sein"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Umrechnen, HilfeGehtNachStandardausgabe) {
+    for (const char* hilfe : {"--hilfe", "-h"}) {
+        const Lauf lauf = Starte({"--von", "DEM", hilfe, "--unbekannt"});
+        EXPECT_EQ(lauf.status, 0);
+        EXPECT_EQ(lauf.aus.rfind("Aufruf: wechselwerk-umrechnen", 0), 0u) << hilfe;
+        EXPECT_NE(lauf.aus.find("--einstellungen DATEI"), std::string::npos);
+        EXPECT_EQ(lauf.fehler, "");
+    }
+}
+
+// A settings file as the old program wrote it: Windows-1252, CR LF.
+const std::string kEinstellungen =
+    "[Kurse]\r\nEins=1,2\r\n[ISO]\r\nEins=CHF\r\n[Bezeichnung]\r\nEins=Schw. Fr\xe4nkli\r\n";
+
+TEST_F(Umrechnen, EinstellungsdateiGibtFremdwaehrungen) {
+    const fs::path datei = dir_ / "eigene.ini";
+    SchreibeDatei(datei, kEinstellungen);
+    const std::string name = datei.string();
+
+    Lauf lauf = Starte(Deutsch({"--von", "chf", "--nach", "alle", "--einstellungen", name, "1,2"}));
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    std::string erwartet = kEinsEuroAlle;
+    erwartet.replace(erwartet.find("USD\t1,17"), 8, "CHF\t1,20");
+    EXPECT_EQ(lauf.aus, erwartet);
+
+    // --kurse replaces the rates, the codes still come from the file.
+    lauf = Starte(Deutsch(
+        {"--von", "CHF", "--nach", "EUR", "--einstellungen", name, "--kurse", "2:1:1", "4"}));
+    EXPECT_EQ(lauf.aus, "2,00\n");
+
+    // A rate written with "," still reads where the separator is ".".
+    lauf = Starte({"--von", "CHF", "--nach", "EUR", "--einstellungen", name, "1.2"});
+    EXPECT_EQ(lauf.aus, "1.00\n");
+}
+
+TEST_F(Umrechnen, TalvoIniNebenDemProgramm) {
+    const fs::path kopie = dir_ / "wechselwerk-umrechnen";
+    fs::copy_file(WW_UMRECHNEN, kopie);
+    const auto chf = Deutsch({"--von", "CHF", "--nach", "EUR", "1,2"});
+
+    EXPECT_EQ(Starte(chf, "", "C", kopie).status, 2);  // no file: the defaults, no CHF
+
+    SchreibeDatei(dir_ / "Talvo.ini", kEinstellungen);
+    const Lauf lauf = Starte(chf, "", "C", kopie);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "1,00\n");
+}
+
+struct Gebiet {
+    const char* name;
+    const char* locale;
+    std::string betrag;
+    std::string aus;
+};
+
+class UmrechnenGebiet : public Umrechnen, public ::testing::WithParamInterface<Gebiet> {};
+
+// Without --dezimal/--tausender the separators are the user's regional settings.
+TEST_P(UmrechnenGebiet, NimmtTrennzeichenDerLaendereinstellung) {
+    const Gebiet& g = GetParam();
+    if (std::setlocale(LC_ALL, g.locale) == nullptr) {
+        GTEST_SKIP() << g.locale << " is not installed";
+    }
+    std::setlocale(LC_ALL, "C");
+    const Lauf lauf = Starte({"--von", "EUR", "--nach", "EUR", g.betrag}, "", g.locale);
+    EXPECT_EQ(lauf.aus, g.aus);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gebiete, UmrechnenGebiet,
+    ::testing::Values(Gebiet{"C", "C", "1234567.5", "1,234,567.50\n"},
+                      Gebiet{"C_UTF8", "C.UTF-8", "1234567.5", "1,234,567.50\n"},
+                      Gebiet{"de_DE", "de_DE.UTF-8", "1234567,5", "1.234.567,50\n"},
+                      Gebiet{"de_CH", "de_CH.UTF-8", "1234567.5", "1\u2019234\u2019567.50\n"},
+                      Gebiet{"fr_FR", "fr_FR.UTF-8", "1234567,5", "1\u202f234\u202f567,50\n"},
+                      // Separators of a non-UTF-8 locale still come out as UTF-8.
+                      Gebiet{"fr_FR_Latin1", "fr_FR.ISO-8859-1", "1234567,5",
+                             "1\u00a0234\u00a0567,50\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
