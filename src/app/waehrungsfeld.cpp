@@ -1,0 +1,290 @@
+#include "app/waehrungsfeld.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <memory>
+
+#include "app/fehleranzeige.h"
+
+namespace ww {
+
+namespace {
+
+constexpr QChar kRueckschritt(8);
+constexpr QChar kWagenruecklauf(13);
+
+// The character a key would deliver to a Windows edit control: Ctrl+letter is
+// the control character (Ctrl+C is 3, Ctrl+H a backspace), Backspace, Enter and
+// Escape are characters too. Keys that only move or delete give nothing and go
+// to QLineEdit as usual.
+QString ZeichenDerTaste(const QKeyEvent* e) {
+    const auto mod = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (mod & (Qt::AltModifier | Qt::MetaModifier)) return {};
+    const bool strg = mod == Qt::ControlModifier;
+    switch (e->key()) {
+        case Qt::Key_Backspace:
+            return QString(strg ? QChar(0x7f) : kRueckschritt);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QString(kWagenruecklauf);
+        case Qt::Key_Escape:
+            return QString(QChar(27));
+        case Qt::Key_Delete:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return {};
+        default:
+            break;
+    }
+    if (strg) {
+        if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
+            return QString(QChar(e->key() - Qt::Key_A + 1));
+        }
+        return {};
+    }
+    return e->text();
+}
+
+bool IstSteuerzeichen(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+}  // namespace
+
+TCurrencyEdit::TCurrencyEdit(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(kMaxLaenge);
+    setAcceptDrops(false);
+    // Only typed keys reach the text; an input method would bypass the filter.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!stumm_) emit Geaendert();
+    });
+    SetzeTrennzeichen(trennzeichen_);
+    ZeigeFormat();
+}
+
+void TCurrencyEdit::SetzeTrennzeichen(const Trennzeichen& t) {
+    trennzeichen_ = t;
+    dezimal_ = QString::fromStdString(t.dezimal);
+    tausender_ = QString::fromStdString(t.tausender);
+    if (anzeige_) {
+        const QScopedValueRollback<bool> still(stumm_, true);
+        setText(Anzeigetext(rohtext_));
+    }
+}
+
+void TCurrencyEdit::SetzeTastenhandler(Tastenhandler handler) {
+    tastenhandler_ = std::move(handler);
+}
+
+QString TCurrencyEdit::Rohtext() const {
+    return anzeige_ ? rohtext_ : text();
+}
+
+QString TCurrencyEdit::Normalisiert(QString text) const {
+    qsizetype anfang = 0;
+    while (anfang < text.size() && text[anfang] == u' ') ++anfang;
+    qsizetype ende = text.size();
+    while (ende > anfang && text[ende - 1] == u' ') --ende;
+    text = text.mid(anfang, ende - anfang);
+    if (!tausender_.isEmpty() && tausender_ != dezimal_) text.remove(tausender_);
+    for (const QChar z : {QChar(u'.'), QChar(u',')}) {
+        if (dezimal_ != z && tausender_ != z) text.replace(z, dezimal_);
+    }
+    if (text.isEmpty()) return QStringLiteral("0");
+    if (text == u"-") return QStringLiteral("-0");
+    return text;
+}
+
+bool TCurrencyEdit::IstGueltig(const QString& text) const {
+    long double wert = 0;
+    return TryParseZahl(Normalisiert(text).toStdString(), trennzeichen_, wert);
+}
+
+void TCurrencyEdit::SetzeText(const QString& text) {
+    const long double wert =
+        std::clamp(ParseZahl(Normalisiert(text).toStdString(), trennzeichen_), 0.0L, kMaxWert);
+    QString neu;
+    if (wert != 0) {
+        // At most two decimals, no grouping, no trailing zeros.
+        neu = QString::fromStdString(FormatFestkomma(wert, 18, 2, trennzeichen_));
+        const qsizetype komma = neu.indexOf(dezimal_);
+        if (komma >= 0) {
+            while (neu.endsWith(u'0')) neu.chop(1);
+            if (neu.size() == komma + dezimal_.size()) neu.truncate(komma);
+        }
+    }
+    SetzeRoh(neu);
+}
+
+void TCurrencyEdit::SetzeRoh(const QString& text) {
+    if (!anzeige_) {
+        if (text != QLineEdit::text()) setText(text);
+        return;
+    }
+    if (text == rohtext_) return;
+    rohtext_ = text;
+    {
+        const QScopedValueRollback<bool> still(stumm_, true);
+        setText(Anzeigetext(rohtext_));
+    }
+    emit Geaendert();
+}
+
+QString TCurrencyEdit::Anzeigetext(const QString& roh) const {
+    long double wert = 0;
+    if (!TryParseZahl(Normalisiert(roh).toStdString(), trennzeichen_, wert)) return roh;
+    return QString::fromStdString(FormatZahl(wert, 18, 2, trennzeichen_));
+}
+
+void TCurrencyEdit::ZeigeFormat() {
+    if (anzeige_) return;
+    rohtext_ = text();
+    anzeige_ = true;
+    const QScopedValueRollback<bool> still(stumm_, true);
+    setMaxLength(32767);  // the grouped display may be longer than the typed text
+    setText(Anzeigetext(rohtext_));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TCurrencyEdit::ZeigeRoh() {
+    if (!anzeige_) return;
+    anzeige_ = false;
+    const QScopedValueRollback<bool> still(stumm_, true);
+    setText(rohtext_);
+    setMaxLength(kMaxLaenge);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TCurrencyEdit::focusInEvent(QFocusEvent* e) {
+    ZeigeRoh();
+    QLineEdit::focusInEvent(e);
+}
+
+void TCurrencyEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // A menu or another application taking the input does not move the
+    // window's focus away from the field.
+    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) {
+        ZeigeFormat();
+    }
+}
+
+bool TCurrencyEdit::event(QEvent* e) {
+    // Keys that give a character belong to the filter, not to QLineEdit's own
+    // shortcuts (copy, paste, cut, undo, select all) or any other.
+    if (e->type() == QEvent::ShortcutOverride &&
+        !ZeichenDerTaste(static_cast<QKeyEvent*>(e)).isEmpty()) {
+        e->accept();
+        return true;
+    }
+    return QLineEdit::event(e);
+}
+
+void TCurrencyEdit::keyPressEvent(QKeyEvent* e) {
+    const QString zeichen = ZeichenDerTaste(e);
+    if (!zeichen.isEmpty()) {
+        for (const QChar z : zeichen) Zeichen(z);
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Paste)) {  // Shift+Insert
+        Einfuegen();
+        e->accept();
+        return;
+    }
+    const QString text = e->text();
+    if (std::any_of(text.begin(), text.end(), [](QChar z) { return z.isPrint(); })) {
+        e->ignore();  // Alt+letter and the like: a command, never text
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TCurrencyEdit::Zeichen(QChar zeichen) {
+    // (a) Either point is the decimal separator unless it groups thousands.
+    if ((zeichen == u'.' || zeichen == u',') && tausender_ != zeichen && dezimal_.size() == 1) {
+        zeichen = dezimal_[0];
+    }
+    // (b) The owner's filter.
+    if (tastenhandler_) tastenhandler_(zeichen);
+    if (zeichen.isNull() || zeichen == kWagenruecklauf) return;
+    if (zeichen == kRueckschritt) {
+        backspace();
+        return;
+    }
+    // Escape and the other control characters never reach the text.
+    if (IstSteuerzeichen(zeichen)) return;
+    // (c) The field's own test.
+    if (!Annehmbar(zeichen)) {
+        Piepe();
+        return;
+    }
+    insert(QString(zeichen));
+}
+
+bool TCurrencyEdit::Annehmbar(QChar zeichen) const {
+    QString neu = text();
+    if (hasSelectedText()) {
+        neu.replace(selectionStart(), selectedText().size(), zeichen);
+    } else {
+        neu.insert(cursorPosition(), zeichen);
+    }
+    const qsizetype komma = dezimal_.isEmpty() ? -1 : neu.indexOf(dezimal_);
+    if (komma >= 0 && neu.size() - komma - dezimal_.size() > 2) return false;
+    QString rest = neu;
+    if (!dezimal_.isEmpty()) rest.remove(dezimal_);
+    for (const QChar z : rest) {
+        const bool ziffer = z >= u'0' && z <= u'9';
+        if (!ziffer && z != u'+' && z != u'-' && z != u'E' && z != u'e') return false;
+    }
+    if (!tausender_.isEmpty() && tausender_ != dezimal_) neu.remove(tausender_);
+    long double wert = 0;
+    return TryParseZahl(neu.toStdString(), trennzeichen_, wert) && !(wert < 0);
+}
+
+void TCurrencyEdit::Einfuegen() {
+    const QString vorher = Rohtext();
+    paste();
+    if (!IstGueltig(text())) {
+        SetzeRoh(vorher);
+        Piepe();
+    }
+}
+
+QMenu* TCurrencyEdit::Kontextmenue() {
+    QMenu* menue = createStandardContextMenu();
+    for (QAction* aktion : menue->actions()) {
+        if (aktion->objectName() == u"edit-paste") {
+            disconnect(aktion, &QAction::triggered, nullptr, nullptr);
+            connect(aktion, &QAction::triggered, this, &TCurrencyEdit::Einfuegen);
+        }
+    }
+    return menue;
+}
+
+void TCurrencyEdit::contextMenuEvent(QContextMenuEvent* e) {
+    const std::unique_ptr<QMenu> menue(Kontextmenue());
+    menue->exec(e->globalPos());
+}
+
+void TCurrencyEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLineEdit::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton) emit Doppelklick();
+}
+
+void TCurrencyEdit::mouseReleaseEvent(QMouseEvent* e) {
+    // The X11 middle-button paste would insert the selection unchecked.
+    if (e->button() == Qt::MiddleButton) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+}  // namespace ww
