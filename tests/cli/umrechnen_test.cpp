@@ -185,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
              Deutsch({"--von", "DEM", "--nach", "EUR", "--", "-h", "100"}), "",
              "Fehler: '-h' ist kein gültiger Gleitkommawert\n51,13\n", 1},
         Fall{"Alle", Deutsch({"--von", "EUR", "--nach", "alle", "1"}), "", kEinsEuroAlle, 0},
+        // 1E4931 fits in EUR but overflows in BEF: no half table before the error.
+        Fall{"AlleUeberlaufOhneHalbeTabelle",
+             Deutsch({"--von", "EUR", "--nach", "alle", "1E4931", "1"}), "",
+             "Fehler: Gleitkommaüberlauf\n" + kEinsEuroAlle, 1},
         Fall{"AlleMitFehlerzeile", Deutsch({"--von", "eur", "--nach", "ALLE"}), "1\nx\n1\n",
              kEinsEuroAlle + "Fehler: 'x' ist kein gültiger Gleitkommawert\n" + kEinsEuroAlle, 1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -253,6 +257,30 @@ TEST_F(Umrechnen, HilfeGehtNachStandardausgabe) {
         EXPECT_NE(lauf.aus.find("--einstellungen DATEI"), std::string::npos);
         EXPECT_EQ(lauf.fehler, "");
     }
+}
+
+// Lines that span two reads of the input, among them a CR LF split between two
+// reads, come out like any other. Euro to euro, so each result is its amount.
+TEST_F(Umrechnen, LangeEingabeUeberLesegrenzen) {
+    constexpr std::size_t kBlock = 1 << 20;  // the tool's read size
+    std::string eingabe, erwartet;
+    for (int i = 0; eingabe.size() < 3 * kBlock; ++i) {
+        const std::string cent = std::to_string(100 + i % 100).substr(1);
+        const std::string betrag = std::to_string(i % 1000) + "," + cent;
+        erwartet += betrag + "\n";
+        if (eingabe.size() < kBlock && eingabe.size() + 30 > kBlock) {
+            // Leading spaces pad this line so that its "\r" is the block's last byte.
+            eingabe += std::string(kBlock - eingabe.size() - betrag.size() - 1, ' ');
+        }
+        eingabe += betrag + "\r\n";
+    }
+    eingabe += "5,00";
+    erwartet += "5,00\n";
+    ASSERT_EQ(eingabe[kBlock - 1], '\r');
+
+    const Lauf lauf = Starte(Deutsch({"--von", "EUR", "--nach", "EUR"}), eingabe);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_TRUE(lauf.aus == erwartet) << "output differs from the amounts";
 }
 
 // A settings file as the old program wrote it: Windows-1252, CR LF.
