@@ -1,0 +1,90 @@
+#include "app/splash.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace ww {
+
+namespace {
+
+constexpr int kBreite = 479;
+constexpr int kHoehe = 76;
+
+// A silver panel with a raised outer and a lowered inner one-pixel bevel.
+class TBevelPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(192, 192, 192));
+        const QColor hell(255, 255, 255);
+        const QColor dunkel(128, 128, 128);
+        Rahmen(p, rect(), hell, dunkel);
+        Rahmen(p, rect().adjusted(1, 1, -1, -1), dunkel, hell);
+    }
+
+private:
+    // Top and left edge in one colour, right and bottom edge (with the two
+    // corners they share with the others) in the other.
+    static void Rahmen(QPainter& p, const QRect& r, const QColor& obenLinks,
+                       const QColor& untenRechts) {
+        p.fillRect(r.left(), r.top(), r.width() - 1, 1, obenLinks);
+        p.fillRect(r.left(), r.top(), 1, r.height() - 1, obenLinks);
+        p.fillRect(r.right(), r.top(), 1, r.height(), untenRechts);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, untenRechts);
+    }
+};
+
+}  // namespace
+
+TSplashForm::TSplashForm(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    setObjectName(QStringLiteral("SplashForm"));
+    setFixedSize(kBreite, kHoehe);
+
+    Panel1 = new TBevelPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, kBreite, kHoehe);
+
+    // The banner is one pixel wider and higher than the space inside the
+    // bevels; its last column and row are cut off, never scaled away.
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(2, 2, kBreite - 4, kHoehe - 4);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/bilder/banner.png")));
+
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect g = schirm->geometry();
+        move(g.x() + (g.width() - kBreite) / 2, g.y() + (g.height() - kHoehe) / 2);
+    }
+}
+
+void TSplashForm::ZeigeSofort() {
+    show();
+    // Whatever is drawn before the display server maps the window is lost, and
+    // the caller is about to block, so wait for the mapping (with a limit, in
+    // case a window manager never shows it). The timer only wakes the loop.
+    QElapsedTimer uhr;
+    uhr.start();
+    QTimer wecker;
+    wecker.start(20);
+    while (!windowHandle()->isExposed() && uhr.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    }
+    repaint();
+    QGuiApplication::sync();
+}
+
+}  // namespace ww
