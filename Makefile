@@ -32,6 +32,7 @@ test: test-default test-asan
 bench: build
 	./build/default/bench/wechselwerk-bench --benchmark_min_time=0.5
 	bash bench/cli_vs_awk.sh build/default/src/cli/wechselwerk-umrechnen
+	./build/default/bench/wechselwerk-bench-start
 
 clean:
 	rm -rf build
