@@ -83,8 +83,7 @@ const LeseFall kLeseFaelle[] = {
     {"FehlenderSchluessel", "Kurse", "Vier", std::nullopt},
     {"FehlendeSektion", "Fehlt", "Eins", std::nullopt},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, IniLesen, ::testing::ValuesIn(kLeseFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, IniLesen, ::testing::ValuesIn(kLeseFaelle), test::NachName());
 
 using Ini = TempVerzeichnis;
 
@@ -164,7 +163,7 @@ const SchreibFall kSchreibFaelle[] = {
      "[K]\r\nA=x  [L] y\r\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, IniSchreiben, ::testing::ValuesIn(kSchreibFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::NachName());
 
 TEST_F(Ini, FehlendeDatei_SchreibenLegtSieAn) {
     IniDatei(Pfad()).Schreibe("Ansicht", "W", "3");

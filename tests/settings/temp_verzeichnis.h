@@ -9,15 +9,19 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ww::test {
 
 class TempVerzeichnis : public ::testing::Test {
 protected:
+    // Where the directory is made.
+    explicit TempVerzeichnis(std::filesystem::path basis = std::filesystem::temp_directory_path())
+        : basis_(std::move(basis)) {}
+
     void SetUp() override {
-        std::string muster =
-            (std::filesystem::temp_directory_path() / "ww-settings-XXXXXX").string();
+        std::string muster = (basis_ / "ww-settings-XXXXXX").string();
         ASSERT_NE(::mkdtemp(muster.data()), nullptr);
         verzeichnis_ = muster;
     }
@@ -52,7 +56,16 @@ protected:
     }
 
 private:
+    std::filesystem::path basis_;
     std::filesystem::path verzeichnis_;
+};
+
+// Names the instances of a parameterised test after the `name` of their row.
+struct NachName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        return info.param.name;
+    }
 };
 
 }  // namespace ww::test
