@@ -1,0 +1,231 @@
+#include "settings/einstellungen.h"
+
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "core/fehler.h"
+#include "core/umrechnung.h"
+#include "settings/dateisystem.h"
+#include "settings/ini.h"
+
+namespace ww {
+
+namespace {
+
+// Every key of the file. The default's type is the key's type: double a float,
+// string_view a string, bool a boolean, int an integer.
+struct Schluessel {
+    std::string_view sektion;
+    std::string_view name;
+    std::variant<double, std::string_view, bool, int> standard;
+};
+
+// In the order the load reads them.
+enum Nr : std::size_t {
+    kKursEins,
+    kKursZwei,
+    kKursDrei,
+    kIsoEins,
+    kIsoZwei,
+    kIsoDrei,
+    kNameEins,
+    kNameZwei,
+    kNameDrei,
+    kOntop,
+    kMaximized,
+    kW,
+    kA,
+    kAnzahl
+};
+
+constexpr std::array<Schluessel, kAnzahl> kSchluessel{{
+    {"Kurse", "Eins", 1.1718},
+    {"Kurse", "Zwei", 0.707},
+    {"Kurse", "Drei", 131.39},
+    {"ISO", "Eins", std::string_view("USD")},
+    {"ISO", "Zwei", std::string_view("GBP")},
+    {"ISO", "Drei", std::string_view("JPY")},
+    {"Bezeichnung", "Eins", std::string_view("US Dollar")},
+    {"Bezeichnung", "Zwei", std::string_view("Britisches Pfund")},
+    {"Bezeichnung", "Drei", std::string_view("Japanischer Yen")},
+    {"Ansicht", "Ontop", false},
+    {"Ansicht", "Maximized", false},
+    {"Ansicht", "W", 2},
+    {"Ansicht", "A", kEuroSlot},
+}};
+
+// Decimal with an optional sign, or hexadecimal after "0x" or "$".
+std::optional<int> AlsGanzzahl(std::string_view text) {
+    bool negativ = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negativ = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    int basis = 10;
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        basis = 16;
+        text.remove_prefix(2);
+    } else if (text.starts_with('$')) {
+        basis = 16;
+        text.remove_prefix(1);
+    }
+    std::uint64_t betrag = 0;
+    const auto [ende, fehler] =
+        std::from_chars(text.data(), text.data() + text.size(), betrag, basis);
+    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    const auto grenze = static_cast<std::uint64_t>(std::numeric_limits<int>::max()) + negativ;
+    if (betrag > grenze) return std::nullopt;
+    return negativ ? static_cast<int>(-static_cast<std::int64_t>(betrag))
+                   : static_cast<int>(betrag);
+}
+
+// A value beyond the range of a double cannot be held as a rate.
+std::optional<double> AlsDouble(long double wert) {
+    if (!(std::fabs(wert) <= static_cast<long double>(DBL_MAX))) return std::nullopt;
+    return static_cast<double>(wert);
+}
+
+double MitUeberlaufFehler(long double wert) {
+    const std::optional<double> d = AlsDouble(wert);
+    if (!d) throw GleitkommaFehler(GleitkommaFehler::Art::Ueberlauf);
+    return *d;
+}
+
+// Files move between machines whose locales disagree on the decimal separator,
+// and the file never holds thousands separators: after the locale's own
+// separator, "," and "." are both taken as the decimal point.
+std::optional<double> AlsGleitkomma(std::string_view text, const Trennzeichen& t) {
+    long double wert = 0;
+    bool gelesen = TryParseZahl(text, t, wert);
+    for (const char* dezimal : {",", "."}) {
+        if (!gelesen && t.dezimal != dezimal) {
+            gelesen = TryParseZahl(text, Trennzeichen{dezimal, ""}, wert);
+        }
+    }
+    if (!gelesen) return std::nullopt;
+    return AlsDouble(wert);
+}
+
+std::string LiesText(const IniDatei& ini, Nr nr) {
+    const Schluessel& s = kSchluessel[nr];
+    return ini.Lies(s.sektion, s.name)
+        .value_or(std::string(std::get<std::string_view>(s.standard)));
+}
+
+double LiesGleitkomma(const IniDatei& ini, Nr nr, const Trennzeichen& t) {
+    const Schluessel& s = kSchluessel[nr];
+    const std::optional<std::string> text = ini.Lies(s.sektion, s.name);
+    std::optional<double> wert;
+    if (text) wert = AlsGleitkomma(*text, t);
+    return wert.value_or(std::get<double>(s.standard));
+}
+
+bool LiesWahrheitswert(const IniDatei& ini, Nr nr) {
+    const Schluessel& s = kSchluessel[nr];
+    const std::optional<std::string> text = ini.Lies(s.sektion, s.name);
+    std::optional<int> wert;
+    if (text) wert = AlsGanzzahl(*text);
+    return wert ? *wert != 0 : std::get<bool>(s.standard);
+}
+
+// W and A index the currency table; a damaged file must not lead outside it.
+int LiesSlot(const IniDatei& ini, Nr nr) {
+    const Schluessel& s = kSchluessel[nr];
+    const std::optional<std::string> text = ini.Lies(s.sektion, s.name);
+    std::optional<int> wert;
+    if (text) wert = AlsGanzzahl(*text);
+    return wert && GueltigerSlot(*wert) ? *wert : std::get<int>(s.standard);
+}
+
+void SchreibeText(IniDatei& ini, Nr nr, std::string_view wert) {
+    ini.Schreibe(kSchluessel[nr].sektion, kSchluessel[nr].name, wert);
+}
+
+void SchreibeGleitkomma(IniDatei& ini, Nr nr, double wert, const Trennzeichen& t) {
+    SchreibeText(ini, nr, FormatAllgemein(wert, 15, t));
+}
+
+void SchreibeGanzzahl(IniDatei& ini, Nr nr, int wert) {
+    SchreibeText(ini, nr, std::to_string(wert));
+}
+
+void SchreibeWahrheitswert(IniDatei& ini, Nr nr, bool wert) {
+    SchreibeText(ini, nr, wert ? "1" : "0");
+}
+
+// ASCII letters and the accented letters of Latin-1 (ä to Ä and so on).
+std::string Grossbuchstaben(std::string_view text) {
+    std::string aus(text);
+    for (std::size_t i = 0; i < aus.size(); ++i) {
+        const auto c = static_cast<unsigned char>(aus[i]);
+        if (c >= 'a' && c <= 'z') {
+            aus[i] = static_cast<char>(c - 0x20);
+        } else if (c == 0xC3 && i + 1 < aus.size()) {
+            const auto folge = static_cast<unsigned char>(aus[i + 1]);
+            if (folge >= 0xA0 && folge <= 0xBE && folge != 0xB7) {  // U+00E0..U+00FE but ÷
+                aus[i + 1] = static_cast<char>(folge - 0x20);
+            }
+            ++i;
+        }
+    }
+    return aus;
+}
+
+}  // namespace
+
+std::filesystem::path StandardPfad() {
+    return dateisystem::ProgrammDatei().parent_path() / kEinstellungsDatei;
+}
+
+Einstellungen Lade(const std::filesystem::path& datei, const Trennzeichen& t) {
+    const IniDatei ini(datei);
+    Einstellungen e;
+    for (std::size_t i = 0; i < 3; ++i) e.kurse[i] = LiesGleitkomma(ini, Nr(kKursEins + i), t);
+    for (std::size_t i = 0; i < 3; ++i) e.iso[i] = LiesText(ini, Nr(kIsoEins + i));
+    for (std::size_t i = 0; i < 3; ++i) e.namen[i] = LiesText(ini, Nr(kNameEins + i));
+    e.ontop = LiesWahrheitswert(ini, kOntop);
+    e.maximized = LiesWahrheitswert(ini, kMaximized);
+    e.w = LiesSlot(ini, kW);
+    e.a = LiesSlot(ini, kA);
+    return e;
+}
+
+void SpeichereAnsicht(const std::filesystem::path& datei, int w, int a, bool maximized,
+                      const Trennzeichen&) {
+    IniDatei ini(datei);
+    SchreibeGanzzahl(ini, kW, w);
+    SchreibeGanzzahl(ini, kA, a);
+    SchreibeWahrheitswert(ini, kMaximized, maximized);
+}
+
+void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
+                    const Trennzeichen& t) {
+    // Every rate is checked before the first key is written, so that a bad one
+    // cannot leave the file half saved.
+    const auto& texte = eingabe.kursTexte;
+    MitUeberlaufFehler(ParseZahl(texte[0], t));
+    const double zwei =
+        MitUeberlaufFehler(static_cast<long double>(ParseFestkomma(texte[1], t)) / 10000);
+    const double drei = MitUeberlaufFehler(ParseZahl(texte[2], t));
+
+    IniDatei ini(datei);
+    SchreibeText(ini, kKursEins, texte[0]);  // stored as typed
+    SchreibeGleitkomma(ini, kKursZwei, zwei, t);
+    SchreibeGleitkomma(ini, kKursDrei, drei, t);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SchreibeText(ini, Nr(kIsoEins + i), Grossbuchstaben(eingabe.iso[i]));
+    }
+    for (std::size_t i = 0; i < 3; ++i) SchreibeText(ini, Nr(kNameEins + i), eingabe.namen[i]);
+    SchreibeWahrheitswert(ini, kOntop, eingabe.ontop);
+}
+
+}  // namespace ww
