@@ -260,7 +260,10 @@ void TCurrencyEdit::Einfuegen() {
 QMenu* TCurrencyEdit::Kontextmenue() {
     QMenu* menue = createStandardContextMenu();
     for (QAction* aktion : menue->actions()) {
-        if (aktion->objectName() == u"edit-paste") {
+        // Qt names the entry only in newer versions; its text is Qt's own translation.
+        if (aktion->objectName() == u"edit-paste" ||
+            aktion->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) {
+            aktion->setObjectName(QStringLiteral("edit-paste"));
             disconnect(aktion, &QAction::triggered, nullptr, nullptr);
             connect(aktion, &QAction::triggered, this, &TCurrencyEdit::Einfuegen);
         }

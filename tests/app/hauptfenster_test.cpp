@@ -1,0 +1,454 @@
+#include "app/hauptfenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "app/waehrungsfeld.h"
+#include "haken.h"
+#include "settings/einstellungen.h"
+
+namespace ww {
+namespace {
+
+const Trennzeichen kDeutsch{",", "."};
+
+class Hauptfenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(verzeichnis.isValid());
+        datei = std::filesystem::path(verzeichnis.path().toStdString()) / kEinstellungsDatei;
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // Creates the window from the settings file, as the program does, and shows it.
+    void Oeffne() {
+        Erzeuge();
+        fenster->show();
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    }
+    void Erzeuge() {
+        fenster = std::make_unique<TfrmMain>(datei);
+        fenster->SetzeTrennzeichen(kDeutsch);
+    }
+
+    template <class T = QLabel>
+    T* Element(const char* name) const {
+        T* element = fenster->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(element, nullptr) << name;
+        return element;
+    }
+    TCurrencyEdit* Feld() const { return Element<TCurrencyEdit>("edWaehrung"); }
+    QString Text(const char* label) const { return Element(label)->text(); }
+
+    void Tippe(const char* tasten) {
+        for (const char* t = tasten; *t; ++t) QTest::keyClick(Feld(), *t);
+    }
+
+    // All seventeen result texts.
+    QStringList Ergebnisse() const {
+        QStringList texte;
+        for (const Ergebniszeile& z : kErgebniszeilen) {
+            texte << fenster->findChild<QLabel*>(QString::fromUtf8(z.label.data(), z.label.size()))
+                         ->text();
+        }
+        return texte;
+    }
+
+    // Opens the currency menu from a currency button and clicks an item.
+    void Waehle(const char* knopf, const char* eintrag, const char* anker) {
+        QTest::mouseClick(Element<QToolButton>(knopf), Qt::LeftButton);
+        auto* menue = Element<QMenu>("PopupMenu1");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
+        EXPECT_EQ(menue->pos(), Element<QPushButton>(anker)->mapToGlobal(QPoint(0, 0)));
+        auto* aktion = menue->findChild<QAction*>(QString::fromLatin1(eintrag));
+        ASSERT_NE(aktion, nullptr);
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(aktion).center());
+        EXPECT_FALSE(menue->isVisible());
+    }
+
+    void FuegeUeberKontextmenueEin(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        const std::unique_ptr<QMenu> menue(Feld()->Kontextmenue());
+        menue->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
+    }
+
+    test::Haken haken;
+    QTemporaryDir verzeichnis;
+    std::filesystem::path datei;
+    std::unique_ptr<TfrmMain> fenster;
+};
+
+const QStringList kAlleNull(17, QStringLiteral("0,00"));
+
+TEST_F(Hauptfenster, WithoutSettingsFileStartsCompactWithDefaultsAndPreparesOnShow) {
+    Oeffne();
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Brennholtbank"));
+    EXPECT_EQ(fenster->palette().color(QPalette::Window), QColor(230, 230, 230));
+    EXPECT_EQ(Element<QToolButton>("sbEingabe")->text(), QStringLiteral("DEM"));
+    EXPECT_EQ(Element<QToolButton>("sbAusgabe")->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(fenster->AeussereHoehe(), 105);
+    EXPECT_EQ(fenster->size(), QSize(322, 77));
+    EXPECT_EQ(fenster->minimumSize(), fenster->maximumSize());
+    EXPECT_FALSE(fenster->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(fenster->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(Ergebnisse(), kAlleNull);
+    EXPECT_EQ(Text("lFremd2Text"), QStringLiteral("Britisches Pfund"));
+    EXPECT_EQ(Text("lFremd3Iso"), QStringLiteral("JPY"));
+    EXPECT_TRUE(Feld()->hasFocus());
+    EXPECT_EQ(Feld()->text(), QString());
+    const QRect schirm = fenster->screen()->geometry();
+    EXPECT_EQ(fenster->pos(), QPoint((schirm.width() - 322) / 2, (schirm.height() - 105) / 2));
+    EXPECT_FALSE(std::filesystem::exists(datei));
+}
+
+TEST_F(Hauptfenster, EveryKeyUpdatesAllResults) {
+    Oeffne();
+    Tippe("1");
+    const QStringList nachEins = Ergebnisse();
+    for (const QString& text : nachEins) EXPECT_NE(text, QStringLiteral("0,00"));
+    EXPECT_EQ(Text("lDeutschland"), QStringLiteral("1,00"));
+    Tippe("0");
+    EXPECT_EQ(Text("lDeutschland"), QStringLiteral("10,00"));
+    Tippe("0");
+    EXPECT_EQ(Text("lDeutschland"), QStringLiteral("100,00"));
+    EXPECT_EQ(Text("lEuro"), QStringLiteral("51,13"));
+    EXPECT_EQ(Text("lAusgabe"), QStringLiteral("51,13"));
+    EXPECT_EQ(Text("lItalien"), QStringLiteral("98.999,91"));
+    EXPECT_EQ(Text("lFremd1Wert"), QStringLiteral("59,91"));
+    EXPECT_TRUE(haken.fehler.isEmpty());
+}
+
+TEST_F(Hauptfenster, ChangesBeforeTheFirstKeyComputeNothingAndAnyKeyCounts) {
+    Oeffne();
+    FuegeUeberKontextmenueEin(QStringLiteral("5"));
+    EXPECT_EQ(Feld()->text(), QStringLiteral("5"));
+    EXPECT_EQ(Ergebnisse(), kAlleNull);
+
+    QTest::keyClick(Feld(), 'x');  // dropped, but typing has begun
+    FuegeUeberKontextmenueEin(QStringLiteral("6"));
+    EXPECT_EQ(Text("lDeutschland"), QStringLiteral("56,00"));
+}
+
+class Leertaste : public Hauptfenster, public ::testing::WithParamInterface<QChar> {};
+
+TEST_P(Leertaste, ClearsTheAmountAndAllResults) {
+    Oeffne();
+    Tippe("12");
+    const QChar taste = GetParam();
+    if (taste == u'\r') {
+        QTest::keyClick(Feld(), Qt::Key_Return);
+    } else if (taste == u'\n') {
+        QTest::keyClick(Feld(), Qt::Key_Enter, Qt::KeypadModifier);
+    } else {
+        QTest::keyClick(Feld(), taste.toLatin1());
+    }
+    EXPECT_EQ(Feld()->text(), QString());
+    EXPECT_EQ(Ergebnisse(), kAlleNull);
+    EXPECT_EQ(haken.toene, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasten, Leertaste,
+                         ::testing::Values(QChar(u'\r'), QChar(u'\n'), QChar(u'c'), QChar(u'C')));
+
+struct Taste {
+    Qt::Key taste;
+    Qt::KeyboardModifiers mod;
+};
+
+class VerworfeneTaste : public Hauptfenster, public ::testing::WithParamInterface<Taste> {};
+
+TEST_P(VerworfeneTaste, ChangesNothingAndDoesNotBeep) {
+    Oeffne();
+    Tippe("12");
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    QTest::keyClick(Feld(), GetParam().taste, GetParam().mod);
+    EXPECT_EQ(Feld()->text(), QStringLiteral("12"));
+    EXPECT_EQ(Text("lDeutschland"), QStringLiteral("12,00"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
+    EXPECT_EQ(haken.toene, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasten, VerworfeneTaste,
+    ::testing::Values(Taste{Qt::Key_Period, {}}, Taste{Qt::Key_Minus, {}}, Taste{Qt::Key_Plus, {}},
+                      Taste{Qt::Key_E, {}}, Taste{Qt::Key_X, {}}, Taste{Qt::Key_Space, {}},
+                      Taste{Qt::Key_Escape, {}}, Taste{Qt::Key_C, Qt::ControlModifier},
+                      Taste{Qt::Key_V, Qt::ControlModifier}, Taste{Qt::Key_X, Qt::ControlModifier},
+                      Taste{Qt::Key_Z, Qt::ControlModifier},
+                      Taste{Qt::Key_A, Qt::ControlModifier}));
+
+TEST_F(Hauptfenster, SecondSeparatorAndThirdDecimalAreRefusedWithABeep) {
+    Oeffne();
+    Tippe("1,5,");
+    EXPECT_EQ(haken.toene, 1);
+    Tippe("23");
+    EXPECT_EQ(haken.toene, 2);
+    EXPECT_EQ(Feld()->text(), QStringLiteral("1,52"));
+    EXPECT_EQ(Text("lDeutschland"), QStringLiteral("1,52"));
+}
+
+TEST_F(Hauptfenster, DecimalKeyIsTheLocalesSeparator) {
+    Oeffne();
+    fenster->SetzeTrennzeichen({".", ","});
+    Tippe("1.5");
+    EXPECT_EQ(Feld()->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(Text("lDeutschland"), QStringLiteral("1.50"));
+    EXPECT_EQ(haken.toene, 0);
+}
+
+TEST_F(Hauptfenster, LocaleChangeRereadsTheSystemSeparators) {
+    Oeffne();
+    fenster->SetzeTrennzeichen({"x", "y"});
+    QEvent wechsel(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(fenster.get(), &wechsel);
+    const QLocale system = QLocale::system();
+    EXPECT_EQ(fenster->Stand().trennzeichen, (Trennzeichen{system.decimalPoint().toStdString(),
+                                                           system.groupSeparator().toStdString()}));
+}
+
+struct DoppelklickFall {
+    const char* ablage;  // nullptr: nothing on the clipboard
+    const char* feld;
+    const char* deutschland;
+};
+
+class EinfuegenPerDoppelklick : public Hauptfenster,
+                                public ::testing::WithParamInterface<DoppelklickFall> {};
+
+TEST_P(EinfuegenPerDoppelklick, TakesGroupedNumbersAndIgnoresTheRestSilently) {
+    Oeffne();  // no key pressed: the paste computes the results itself
+    if (GetParam().ablage != nullptr) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(GetParam().ablage));
+    }
+    QTest::mouseDClick(Feld(), Qt::LeftButton);
+    EXPECT_EQ(Feld()->text(), QString::fromUtf8(GetParam().feld));
+    EXPECT_EQ(Text("lDeutschland"), QString::fromUtf8(GetParam().deutschland));
+    EXPECT_TRUE(haken.fehler.isEmpty());
+    EXPECT_EQ(haken.toene, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ablage, EinfuegenPerDoppelklick,
+    ::testing::Values(DoppelklickFall{"1.234,56", "1234,56", "1.234,56"},
+                      DoppelklickFall{" 12 ", "12", "12,00"},
+                      DoppelklickFall{"1234567890", "999999999,99", "999.999.999,99"},
+                      DoppelklickFall{"-5", "", "0,00"}, DoppelklickFall{"abc", "", "0,00"},
+                      DoppelklickFall{"1,2,3", "", "0,00"}, DoppelklickFall{nullptr, "", "0,00"}));
+
+TEST_F(Hauptfenster, ContextMenuPasteOfNoNumberShowsTheErrorThenRestores) {
+    Oeffne();
+    Tippe("12");
+    FuegeUeberKontextmenueEin(QStringLiteral("abc"));
+    EXPECT_EQ(haken.fehler,
+              QStringList{QStringLiteral("'12abc' ist kein gültiger Gleitkommawert.")});
+    EXPECT_EQ(haken.toene, 1);
+    EXPECT_EQ(Feld()->text(), QStringLiteral("12"));
+    EXPECT_EQ(Text("lDeutschland"), QStringLiteral("12,00"));
+}
+
+TEST_F(Hauptfenster, MenuOfEachButtonSetsItsCurrency) {
+    Oeffne();
+    Tippe("100");
+    const int rechterRand = Element("lAusgabe")->geometry().right();
+
+    Waehle("sbAusgabe", "Italien", "Button2");
+    EXPECT_EQ(Element<QToolButton>("sbAusgabe")->text(), QStringLiteral("ITL"));
+    EXPECT_EQ(Text("lAusgabe"), QStringLiteral("98.999,91"));
+    EXPECT_EQ(Element("lAusgabe")->geometry().right(), rechterRand);
+    EXPECT_EQ(fenster->Stand().Eingabewaehrung, 2);
+
+    Waehle("sbEingabe", "Italien", "Button1");
+    EXPECT_EQ(Element<QToolButton>("sbEingabe")->text(), QStringLiteral("ITL"));
+    EXPECT_EQ(fenster->Stand().Eingabewaehrung, 6);
+    EXPECT_EQ(Feld()->text(), QStringLiteral("100"));  // the amount is not converted
+    EXPECT_EQ(Text("lEuro"), QStringLiteral("0,05"));
+    EXPECT_EQ(Text("lAusgabe"), QStringLiteral("100,00"));
+    EXPECT_EQ(Element<QToolButton>("sbAusgabe")->text(), QStringLiteral("ITL"));
+}
+
+TEST_F(Hauptfenster, DoubleClickCopiesAResultExceptTheDrachma) {
+    Oeffne();
+    Tippe("100");
+    for (const char* name :
+         {"lEuro", "lBelgien", "lDeutschland", "lSpanien", "lFrankreich", "lIrland", "lItalien",
+          "lLuxemburg", "lHolland", "lAustria", "lPortugal", "lFinnland", "lFremd1Wert",
+          "lFremd2Wert", "lFremd3Wert", "lAusgabe"}) {
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseDClick(Element(name), Qt::LeftButton);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), Text(name)) << name;
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("51,13"));
+    QTest::mouseDClick(Element("lGriechenland"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("51,13"));
+}
+
+// Whether the button shows the picture of the hidden image, with the colour of
+// its bottom-left pixel transparent.
+::testing::AssertionResult ZeigtBild(const QToolButton* knopf, const QLabel* quelle) {
+    const QImage bild = quelle->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (bild.isNull())
+        return ::testing::AssertionFailure() << quelle->objectName().toStdString() << " is empty";
+    const QImage gezeigt =
+        knopf->icon().pixmap(bild.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (gezeigt.size() != bild.size()) return ::testing::AssertionFailure() << "size differs";
+    const QRgb grund = bild.pixel(0, bild.height() - 1);
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const bool durchsichtig = qAlpha(gezeigt.pixel(x, y)) == 0;
+            if (durchsichtig != (bild.pixel(x, y) == grund) ||
+                (!durchsichtig && gezeigt.pixel(x, y) != bild.pixel(x, y))) {
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(Hauptfenster, SizeToggleSwitchesHeightAndPictureAndKeepsTheCorner) {
+    Oeffne();
+    auto* knopf = Element<QToolButton>("sbGroesse");
+    const QPoint ecke = fenster->pos();
+    EXPECT_TRUE(ZeigtBild(knopf, Element("Image3")));
+
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_EQ(fenster->AeussereHoehe(), 383);
+    EXPECT_EQ(fenster->height(), 355);
+    EXPECT_TRUE(ZeigtBild(knopf, Element("Image4")));
+
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_EQ(fenster->AeussereHoehe(), 105);
+    EXPECT_EQ(fenster->height(), 77);
+    EXPECT_TRUE(ZeigtBild(knopf, Element("Image3")));
+    EXPECT_EQ(fenster->pos(), ecke);
+}
+
+TEST_F(Hauptfenster, SettingsAreAppliedAtCreation) {
+    SpeichereFremd(datei,
+                   {{"1,5", "0,5", "100"},
+                    {"chf", "CAD", "AUD"},
+                    {"Schweizer Franken", "-", "A&ussie Dollar"},
+                    true},
+                   kDeutsch);
+    SpeichereAnsicht(datei, 6, 14, true, kDeutsch);
+
+    Erzeuge();
+    const Umrechnung& stand = fenster->Stand();
+    EXPECT_EQ(stand.FremdKurse, (std::array<double, 3>{1.5, 0.5, 100}));
+    EXPECT_EQ(stand.Code(14), "CHF");
+    EXPECT_EQ(stand.Eingabewaehrung, 6);
+    EXPECT_EQ(stand.Ausgabewaehrung, 14);
+    EXPECT_EQ(Text("lFremd1Text"), QStringLiteral("Schweizer Franken"));
+    EXPECT_EQ(Text("lFremd1Iso"), QStringLiteral("CHF"));
+    EXPECT_EQ(Text("lFremd3Text"), QStringLiteral("A&ussie Dollar"));
+    EXPECT_TRUE(fenster->ImmerOben());
+    EXPECT_TRUE(fenster->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(fenster->AeussereHoehe(), 383);
+
+    // The foreign menu items carry the names: "-" is a separator, "&" a mnemonic.
+    auto* menue = Element<QMenu>("PopupMenu1");
+    EXPECT_EQ(menue->findChild<QAction*>(QStringLiteral("Fremd1"))->text(),
+              QStringLiteral("Schweizer Franken"));
+    EXPECT_TRUE(menue->findChild<QAction*>(QStringLiteral("Fremd2"))->isSeparator());
+    EXPECT_EQ(menue->findChild<QAction*>(QStringLiteral("Fremd3"))->text(),
+              QStringLiteral("A&ussie Dollar"));
+
+    fenster->show();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    EXPECT_EQ(Element<QToolButton>("sbEingabe")->text(), QStringLiteral("ITL"));
+    EXPECT_EQ(Element<QToolButton>("sbAusgabe")->text(), QStringLiteral("CHF"));
+    EXPECT_TRUE(ZeigtBild(Element<QToolButton>("sbGroesse"), Element("Image4")));
+    Tippe("1000");
+    EXPECT_EQ(Text("lFremd1Wert"), QStringLiteral("0,77"));
+    EXPECT_EQ(Text("lAusgabe"), QStringLiteral("0,77"));
+}
+
+TEST_F(Hauptfenster, ClosingSavesTheView) {
+    Oeffne();
+    QTest::mouseClick(Element<QToolButton>("sbGroesse"), Qt::LeftButton);
+    Waehle("sbAusgabe", "Italien", "Button2");
+    Waehle("sbEingabe", "Finnland", "Button1");
+    EXPECT_TRUE(fenster->close());
+    const Einstellungen gelesen = Lade(datei, kDeutsch);
+    EXPECT_EQ(gelesen.w, 11);
+    EXPECT_EQ(gelesen.a, 6);
+    EXPECT_TRUE(gelesen.maximized);
+
+    Oeffne();  // a new start shows the saved view
+    EXPECT_EQ(fenster->AeussereHoehe(), 383);
+    EXPECT_EQ(Element<QToolButton>("sbEingabe")->text(), QStringLiteral("FIM"));
+}
+
+TEST_F(Hauptfenster, UnwritableSettingsFileOnCloseIsReportedAndTheWindowClosesAnyway) {
+    datei = datei.parent_path() / "fehlt" / kEinstellungsDatei;
+    Oeffne();
+    EXPECT_TRUE(fenster->close());
+    EXPECT_FALSE(fenster->isVisible());
+    ASSERT_EQ(haken.fehler.size(), 1);
+    EXPECT_TRUE(haken.fehler[0].startsWith(QStringLiteral("nach ")));
+    EXPECT_TRUE(haken.fehler[0].endsWith(QStringLiteral(" kann nicht geschrieben werden.")));
+}
+
+TEST_F(Hauptfenster, OutOfRangeSlotsShowNoCodeInsteadOfReadingPastTheTable) {
+    Erzeuge();
+    fenster->Stand().Eingabewaehrung = 0;
+    fenster->Stand().Ausgabewaehrung = 17;
+    fenster->show();
+    EXPECT_EQ(Element<QToolButton>("sbEingabe")->text(), QString());
+    EXPECT_EQ(Element<QToolButton>("sbAusgabe")->text(), QString());
+}
+
+TEST_F(Hauptfenster, StayOnTopIsSwitchedOnlyWhenItChanges) {
+    Oeffne();
+    fenster->SetzeImmerOben(true);
+    EXPECT_TRUE(fenster->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(fenster->isVisible());
+    const QWindow* fensterNativ = fenster->windowHandle();
+    fenster->SetzeImmerOben(true);
+    EXPECT_EQ(fenster->windowHandle(), fensterNativ);
+    fenster->SetzeImmerOben(false);
+    EXPECT_FALSE(fenster->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_FALSE(fenster->ImmerOben());  // the loaded choice, not the style
+}
+
+TEST_F(Hauptfenster, LogoOpensTheBanksSite) {
+    Oeffne();
+    QLabel* logo = Element("Image1");
+    EXPECT_FALSE(logo->toolTip().contains(QStringLiteral("://")));
+    EXPECT_TRUE(logo->toolTip().endsWith(QStringLiteral(" im Standardbrowser öffnen")));
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(haken.urls, QList<QUrl>{QUrl(QStringLiteral(WW_BANK_URL))});
+}
+
+TEST_F(Hauptfenster, ScreenReadersHearCurrencyValueAndCode) {
+    Oeffne();
+    Tippe("100");
+    const auto name = [this](const char* objekt) {
+        return QAccessible::queryAccessibleInterface(Element<QWidget>(objekt))
+            ->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name("edWaehrung"), QStringLiteral("Betrag"));
+    EXPECT_EQ(name("lDeutschland"), QStringLiteral("Deut. Mark, 100,00 DEM"));
+    EXPECT_EQ(name("lSpanien"), QStringLiteral("Span. Pesten, 8.507,18 ESP"));
+    EXPECT_EQ(name("lFremd1Wert"), QStringLiteral("US Dollar, 59,91 USD"));
+    EXPECT_EQ(name("lAusgabe"), QStringLiteral("Euro, 51,13 EUR"));
+    Waehle("sbAusgabe", "Italien", "Button2");
+    EXPECT_EQ(name("lAusgabe"), QStringLiteral("Ital. Lire, 98.999,91 ITL"));
+}
+
+}  // namespace
+}  // namespace ww
