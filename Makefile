@@ -31,6 +31,7 @@ test: test-default test-asan
 
 bench: build
 	./build/default/bench/wechselwerk-bench --benchmark_min_time=0.5
+	./build/default/bench/wechselwerk-bench-app
 	bash bench/cli_vs_awk.sh build/default/src/cli/wechselwerk-umrechnen
 	./build/default/bench/wechselwerk-bench-start
 
