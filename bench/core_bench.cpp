@@ -1,0 +1,65 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "core/umrechnung.h"
+#include "core/zahlen.h"
+
+namespace {
+
+ww::Umrechnung Standard() {
+    ww::Umrechnung u;
+    u.FremdKurse = {1.1718, 0.707, 131.39};
+    u.Eingabewaehrung = 2;
+    return u;
+}
+
+// What one keystroke in the amount field costs: all seventeen result texts.
+void BM_RechneNeu(benchmark::State& state) {
+    const ww::Umrechnung u = Standard();
+    std::array<std::string, 17> texte;
+    for (auto _ : state) {
+        u.RechneNeu("1234,56",
+                    [&](std::size_t i, std::string text) { texte[i] = std::move(text); });
+        benchmark::DoNotOptimize(texte.data());
+    }
+}
+BENCHMARK(BM_RechneNeu);
+
+void BM_ParseZahl(benchmark::State& state) {
+    const ww::Trennzeichen t;
+    for (auto _ : state) benchmark::DoNotOptimize(ww::ParseZahl("1234,56", t));
+}
+BENCHMARK(BM_ParseZahl);
+
+// A long amount takes the exact big-integer road.
+void BM_ParseZahlLang(benchmark::State& state) {
+    const ww::Trennzeichen t;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ww::ParseZahl("1234,5678901234567890123456789", t));
+}
+BENCHMARK(BM_ParseZahlLang);
+
+void BM_FormatZahl(benchmark::State& state) {
+    const ww::Trennzeichen t;
+    long double wert = 1234.56L / 1.95583L * 1936.27L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(wert);
+        benchmark::DoNotOptimize(ww::FormatZahl(wert, 18, 2, t));
+    }
+}
+BENCHMARK(BM_FormatZahl);
+
+// Magnitudes outside 128-bit reach, rare in practice.
+void BM_FormatZahlExtrem(benchmark::State& state) {
+    const ww::Trennzeichen t;
+    long double wert = 4.03399e4931L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(wert);
+        benchmark::DoNotOptimize(ww::FormatZahl(wert, 18, 2, t));
+    }
+}
+BENCHMARK(BM_FormatZahlExtrem);
+
+}  // namespace
