@@ -95,7 +95,8 @@ bool SchreibeAlles(int fd, std::string_view inhalt) {
 // then guard the wrong inode, so check that the name still leads to it and
 // start again if it does not. Returns -1 when the temporary cannot be had.
 int OeffneGesperrt(const fs::path& temp) {
-    for (;;) {
+    // Each new round means another writer got through; a thousand is plenty.
+    for (int versuch = 0; versuch < 1000; ++versuch) {
         Deskriptor fd(Oeffne(temp, O_RDWR | O_CREAT, 0666));
         if (!fd.offen()) return -1;
         int r;
@@ -110,6 +111,7 @@ int OeffneGesperrt(const fs::path& temp) {
             return fd.release();
         }
     }
+    return -1;
 }
 
 // Makes the rename itself durable. Best effort: the file is whole either way,
@@ -151,8 +153,10 @@ void Ersetze(const fs::path& datei,
         if (bisher.offen()) {
             struct stat info {};
             std::string inhalt;
+            // A file the user made read-only stays as it is, as it would if
+            // we wrote into it rather than renaming over it.
             if (::fstat(bisher.get(), &info) < 0 || !S_ISREG(info.st_mode) ||
-                !LiesAlles(bisher.get(), inhalt)) {
+                ::access(datei.c_str(), W_OK) < 0 || !LiesAlles(bisher.get(), inhalt)) {
                 throw SchreibFehler(datei);
             }
             alt = std::move(inhalt);

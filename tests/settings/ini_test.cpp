@@ -227,6 +227,20 @@ TEST_F(Ini, VerzeichnisStattTemporaererDatei_FruehereSchluesselBleiben) {
     EXPECT_EQ(LiesBytes(Pfad()), "[Ansicht]\r\nW=3\r\n");
 }
 
+// Renaming over the file would replace it even when it is read-only; it must
+// refuse as a write into it would. Root may write anything, so this runs only
+// for other users.
+TEST_F(Ini, SchreibgeschuetzteDatei_BleibtUnveraendert) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root darf jede Datei schreiben";
+    SchreibeBytes(Pfad(), "[K]\r\nA=1\r\n");
+    std::filesystem::permissions(Pfad(), std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    EXPECT_THROW(IniDatei(Pfad()).Schreibe("K", "A", "2"), SchreibFehler);
+    EXPECT_EQ(LiesBytes(Pfad()), "[K]\r\nA=1\r\n");
+    EXPECT_EQ(Inhalt(), std::vector<std::string>{"Talvo.ini"});
+}
+
 // Several processes writing at once must not lose each other's keys.
 TEST_F(Ini, GleichzeitigeSchreiber_VerlierenKeinenSchluessel) {
     constexpr int kProzesse = 4;
