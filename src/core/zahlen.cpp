@@ -22,7 +22,7 @@ namespace {
 
 // An exponent beyond this cannot matter any more; saturating keeps the
 // arithmetic below free of overflow however many digits are typed.
-constexpr std::int64_t kExponentGrenze = 1'000'000'000;
+constexpr std::int64_t kExponentGrenze = 1'000'000'000'000'000;
 
 // Decimal exponents (of the leading digit) beyond which every value overflows
 // or rounds to zero: the largest value is about 1.19e4932, half the smallest

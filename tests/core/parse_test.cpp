@@ -140,6 +140,8 @@ TEST(ParseZahl, HugeInputsStayExact) {
     EXPECT_EQ(ParseZahl(std::string(5000, '0') + "1," + std::string(5000, '0'), kDe), 1.0L);
     EXPECT_THROW(ParseZahl(std::string(5000, '9'), kDe), KonvertierungsFehler);
     EXPECT_EQ(ParseZahl("," + std::string(5000, '0') + "1", kDe), 0.0L);
+    EXPECT_EQ(ParseZahl("," + std::string(5000, '0') + "1E5005", kDe), 1e4L);
+    EXPECT_EQ(ParseFestkomma("," + std::string(5000, '0') + "15E4997", kDe), 2);
 }
 
 // ---------------------------------------------------------------------------
