@@ -7,9 +7,13 @@
 // the spawn to the arrival of that byte, so it covers exec, loading the
 // libraries, Qt's start and the first paint. Without a display the children
 // run on Qt's offscreen platform.
+//
+// The child also reports the processor time it used until then: on a busy
+// machine the elapsed time grows with the load, that figure hardly does.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,15 +42,22 @@ int Kind(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
     ww::TSplashForm splash;
     splash.ZeigeSofort();
-    const char fertig = '!';
-    return write(STDOUT_FILENO, &fertig, 1) == 1 ? 0 : 1;
+    rusage verbrauch{};
+    getrusage(RUSAGE_SELF, &verbrauch);
+    const double cpu = double(verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) +
+                       double(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec) * 1e-6;
+    return write(STDOUT_FILENO, &cpu, sizeof cpu) == sizeof cpu ? 0 : 1;
 }
 
-// Starts one child; returns the seconds until it reported, or a negative
-// value if it ended without reporting.
-double EinStart() {
+struct Messung {
+    double sekunden = -1.0;  // negative: the child ended without reporting
+    double cpuSekunden = 0.0;
+};
+
+// Starts one child and waits for its report.
+Messung EinStart() {
     int rohr[2];
-    if (pipe2(rohr, O_CLOEXEC) != 0) return -1.0;
+    if (pipe2(rohr, O_CLOEXEC) != 0) return {};
 
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
@@ -61,11 +72,11 @@ double EinStart() {
     const auto beginn = std::chrono::steady_clock::now();
     const int fehler = posix_spawn(&kind, programm, &aktionen, nullptr, argumente, environ);
     close(rohr[1]);
-    char zeichen = 0;
+    double cpu = 0.0;
     ssize_t gelesen = -1;
     if (fehler == 0) {
         do {
-            gelesen = read(rohr[0], &zeichen, 1);
+            gelesen = read(rohr[0], &cpu, sizeof cpu);
         } while (gelesen < 0 && errno == EINTR);
     }
     const auto ende = std::chrono::steady_clock::now();
@@ -74,18 +85,21 @@ double EinStart() {
 
     int status = 0;
     if (fehler == 0) waitpid(kind, &status, 0);
-    const bool gut = fehler == 0 && gelesen == 1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return gut ? std::chrono::duration<double>(ende - beginn).count() : -1.0;
+    const bool gut =
+        fehler == 0 && gelesen == sizeof cpu && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!gut) return {};
+    return {std::chrono::duration<double>(ende - beginn).count(), cpu};
 }
 
 void BM_ProzessstartBisSplash(benchmark::State& state) {
     for (auto _ : state) {
-        const double sekunden = EinStart();
-        if (sekunden < 0) {
+        const Messung m = EinStart();
+        if (m.sekunden < 0) {
             state.SkipWithError("the child ended without painting the splash; run it with --kind");
             break;
         }
-        state.SetIterationTime(sekunden);
+        state.SetIterationTime(m.sekunden);
+        state.counters["kind_cpu_ms"] = m.cpuSekunden * 1e3;
     }
 }
 // One start per repetition, so the median and the maximum are over single starts.
