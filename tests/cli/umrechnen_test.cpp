@@ -119,6 +119,10 @@ struct Fall {
     int status;
 };
 
+// Keeps the listed test names short and the same from build to build.
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
 class UmrechnenFall : public Umrechnen, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(UmrechnenFall, GibtZeilenUndStatus) {
@@ -199,6 +203,9 @@ struct Fehlbedienung {
     std::string meldung;
 };
 
+void PrintTo(const Fehlbedienung& f, std::ostream* os) {
+    *os << f.name;
+}
 class UmrechnenOptionen : public Umrechnen, public ::testing::WithParamInterface<Fehlbedienung> {};
 
 TEST_P(UmrechnenOptionen, EndetMitStatusZweiUndAufruf) {
@@ -328,6 +335,9 @@ struct Gebiet {
     std::string aus;
 };
 
+void PrintTo(const Gebiet& f, std::ostream* os) {
+    *os << f.name;
+}
 class UmrechnenGebiet : public Umrechnen, public ::testing::WithParamInterface<Gebiet> {};
 
 // Without --dezimal/--tausender the separators are the user's regional settings.
