@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fontconfig
+  fonts-liberation fontconfig locales
 )
 
 missing=()
@@ -16,15 +16,26 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-  if command -v sudo >/dev/null; then sudo="sudo"; else
+if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null; then sudo="sudo"; fi
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ] && [ -z "$sudo" ]; then
     echo "Please install as root: apt-get install ${missing[*]}" >&2; exit 1
   fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The tests check that results do not depend on the C library's locale, which
+# needs locales with other separators than the C locale's.
+for loc in de_DE fr_FR de_CH; do
+  if ! locale -a 2>/dev/null | grep -qix "$loc.utf-\?8"; then
+    if [ "$(id -u)" -eq 0 ] || [ -n "$sudo" ]; then
+      $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8" 2>/dev/null || echo "Note: could not build the locale $loc.UTF-8" >&2
+    fi
+  fi
+done
