@@ -439,8 +439,9 @@ void TfrmMain::ReadFremd() {
 void TfrmMain::SetzeMenuetext(int fremd, const QString& text) {
     QAction* eintrag = PopupMenu1->actions().at(kFremdEintrag + fremd);
     // A name "-" becomes a separator line that cannot be picked.
-    eintrag->setSeparator(text == u"-");
-    eintrag->setText(text);
+    const bool trenner = text == u"-";
+    eintrag->setSeparator(trenner);
+    eintrag->setText(trenner ? QString() : text);  // a separator with a text shows it
 }
 
 QString TfrmMain::Zeilenname(int slot) const {

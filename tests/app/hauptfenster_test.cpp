@@ -361,7 +361,9 @@ TEST_F(Hauptfenster, SettingsAreAppliedAtCreation) {
     auto* menue = Element<QMenu>("PopupMenu1");
     EXPECT_EQ(menue->findChild<QAction*>(QStringLiteral("Fremd1"))->text(),
               QStringLiteral("Schweizer Franken"));
-    EXPECT_TRUE(menue->findChild<QAction*>(QStringLiteral("Fremd2"))->isSeparator());
+    const QAction* trenner = menue->findChild<QAction*>(QStringLiteral("Fremd2"));
+    EXPECT_TRUE(trenner->isSeparator());
+    EXPECT_TRUE(trenner->text().isEmpty());  // a separator would draw its text
     EXPECT_EQ(menue->findChild<QAction*>(QStringLiteral("Fremd3"))->text(),
               QStringLiteral("A&ussie Dollar"));
 
