@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/fehleranzeige.h"
+#include "app/info.h"
 #include "app/waehrungsfeld.h"
 #include "settings/einstellungen.h"
 
@@ -414,6 +415,26 @@ void TfrmMain::SetzeTrennzeichen(const Trennzeichen& t) {
 
 void TfrmMain::ReadFremd() {
     const Einstellungen e = Lade(einstellungen_, stand_.trennzeichen);
+    WendeFremdAn(e);
+    SetzeAeussereHoehe(e.maximized ? kErweitert : kKompakt);
+    stand_.Eingabewaehrung = e.w;
+    stand_.Ausgabewaehrung = e.a;
+    if (immerOben_) SetzeImmerOben(true);
+    BenenneErgebnisse();
+}
+
+void TfrmMain::LadeFremdwaehrungen() {
+    WendeFremdAn(Lade(einstellungen_, stand_.trennzeichen));
+    for (const auto& [knopf, slot] : {std::pair{sbEingabe, stand_.Eingabewaehrung},
+                                      std::pair{sbAusgabe, stand_.Ausgabewaehrung}}) {
+        if (slot >= kErsterFremdSlot && slot < kErsterFremdSlot + 3) {
+            knopf->setText(Text(stand_.Code(slot)));
+        }
+    }
+    BenenneErgebnisse();
+}
+
+void TfrmMain::WendeFremdAn(const Einstellungen& e) {
     stand_.FremdKurse = e.kurse;
     for (std::size_t n = 0; n < 3; ++n) {
         stand_.Waehrungscodes[static_cast<std::size_t>(kErsterFremdSlot) + n] = e.iso[n];
@@ -424,11 +445,9 @@ void TfrmMain::ReadFremd() {
         SetzeMenuetext(static_cast<int>(n), lFremdText[n]->text());
     }
     immerOben_ = e.ontop;
-    SetzeAeussereHoehe(e.maximized ? kErweitert : kKompakt);
-    stand_.Eingabewaehrung = e.w;
-    stand_.Ausgabewaehrung = e.a;
-    if (immerOben_) SetzeImmerOben(true);
+}
 
+void TfrmMain::BenenneErgebnisse() {
     for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i) {
         const int slot = kErgebniszeilen[i].slot == kAusgabeZeile ? stand_.Ausgabewaehrung
                                                                   : kErgebniszeilen[i].slot;
@@ -600,7 +619,15 @@ void TfrmMain::Image1Click() {
     OeffneUrl(QUrl(QStringLiteral(WW_BANK_URL)));
 }
 
-// The info dialog: opened here once it exists.
-void TfrmMain::mnuInfoClick() {}
+void TfrmMain::mnuInfoClick() {
+    // Created for this one use and gone when the handler returns.
+    TfrmInfo frmInfo(*this);
+    // Outer sizes; the dialog has no frame yet, so it is taken to get one like ours.
+    const QRect aussen = frameGeometry();
+    const int rahmenbreite = aussen.width() - width();
+    const QRect flaeche = screen()->availableGeometry();
+    frmInfo.move(InfoLage(aussen, frmInfo.width() + rahmenbreite, flaeche.y() + flaeche.height()));
+    frmInfo.exec();
+}
 
 }  // namespace ww

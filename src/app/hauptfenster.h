@@ -19,6 +19,7 @@ namespace ww {
 
 class TCurrencyEdit;
 class TLabel;
+struct Einstellungen;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -39,6 +40,11 @@ public:
     // names, stay-on-top (only ever switched on here), size, input and output slot.
     // Does not compute results. Errors propagate to the caller.
     void ReadFremd();
+    // Loads the settings file again and applies only the foreign currencies
+    // (rates, codes, names, menu items) and the stay-on-top choice as loaded,
+    // without switching the window style. Input and output currency, size and
+    // button pictures stay; a currency button set to a foreign slot shows its new code.
+    void LadeFremdwaehrungen();
     // Writes all seventeen results from the amount field. Throws
     // KonvertierungsFehler or GleitkommaFehler; rows written before stay written.
     void RechneNeu();
@@ -86,6 +92,8 @@ private:
     void SetzeAeussereHoehe(int hoehe);
     void SetzeGroessenbild();
     void SetzeMenuetext(int fremd, const QString& text);
+    void WendeFremdAn(const Einstellungen& e);
+    void BenenneErgebnisse();
     QString Zeilenname(int slot) const;
 
     std::filesystem::path einstellungen_;

@@ -1,0 +1,267 @@
+#include "app/info.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QUrl>
+#include <functional>
+#include <string>
+
+#include "app/fehleranzeige.h"
+#include "app/hauptfenster.h"
+#include "core/zahlen.h"
+#include "settings/einstellungen.h"
+
+namespace ww {
+
+namespace {
+
+constexpr QColor kFensterfarbe(230, 230, 230);
+constexpr QColor kEntwurfsfarbe(0, 0, 255);
+constexpr std::array<int, 3> kZeileY{38, 64, 90};
+
+const QString kEuroText = QStringLiteral(
+    "in den Ländern Belgien, Deutschland, Finnland,\n"
+    "Frankreich, Irland, Italien, Luxemburg, den\n"
+    "Niederlanden, Österreich, Portugal, Spanien,\n"
+    "und seit dem 1. Januar 2001 auch in Griechenland.\n"
+    "Drei Mitgliedsstaaten der Europäischen Union\n"
+    "haben den EURO noch nicht eingeführt:\n"
+    "Dänemark, Grossbritannien und Schweden.\n"
+    "Wenn Sie mehr über die ab 1. Januar 2002 gültigen\n"
+    "Geldscheine und Münzen erfahren möchten,\n"
+    "klicken Sie hier:");
+
+QFont Schrift(const char* familie, int pixel, bool fett = false, bool unterstrichen = false) {
+    QFont schrift(QString::fromLatin1(familie));
+    schrift.setPixelSize(pixel);
+    schrift.setBold(fett);
+    schrift.setUnderline(unterstrichen);
+    return schrift;
+}
+
+// A label that keeps its left edge and takes the size of its text; an empty
+// one stays one space wide, so that it can still be clicked. Left clicks that
+// are released on it go to beiKlick.
+class TTextLabel : public QLabel {
+public:
+    TTextLabel(QWidget* parent, const char* name, QPoint lage, const QFont& schrift)
+        : QLabel(parent) {
+        setObjectName(QString::fromLatin1(name));
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setFont(schrift);
+        move(lage);
+        SetzeText(QString());
+    }
+
+    void SetzeText(const QString& text) {
+        setText(text);
+        const QFontMetrics fm = fontMetrics();
+        resize(fm.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), fm.height());
+    }
+
+    std::function<void()> beiKlick;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (beiKlick && e->button() == Qt::LeftButton) {
+            gedrueckt_ = true;
+        } else {
+            QLabel::mousePressEvent(e);
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (gedrueckt_ && e->button() == Qt::LeftButton) {
+            gedrueckt_ = false;
+            if (rect().contains(e->position().toPoint())) beiKlick();
+        } else {
+            QLabel::mouseReleaseEvent(e);
+        }
+    }
+
+private:
+    bool gedrueckt_ = false;
+};
+
+QLabel* Beschriftung(QWidget* parent, const char* name, const QString& text, const QRect& lage,
+                     const QFont& schrift) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(lage);
+    label->setFont(schrift);
+    return label;
+}
+
+QLineEdit* Feld(QWidget* parent, const QString& name, const QRect& lage) {
+    auto* feld = new QLineEdit(parent);
+    feld->setObjectName(name);
+    feld->setGeometry(lage);
+    return feld;
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+QPoint InfoLage(const QRect& hauptfenster, int dialogBreite, int schirmHoehe) {
+    const int oben =
+        schirmHoehe < hauptfenster.top() + 417 ? schirmHoehe - 420 : hauptfenster.top();
+    const int links = hauptfenster.left() + (hauptfenster.width() - dialogBreite) / 2;
+    return {links, oben};
+}
+
+TfrmInfo::TfrmInfo(TfrmMain& frmMain)
+    : QDialog(&frmMain, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      frmMain_(frmMain) {
+    setObjectName(QStringLiteral("frmInfo"));
+    setModal(true);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QStringLiteral("xxx"));
+    setFixedSize(kBreite, kHoehe);
+    setFont(Schrift("MS Sans Serif", 13));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kEntwurfsfarbe);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    ErzeugeSteuerelemente();
+}
+
+TfrmInfo::~TfrmInfo() = default;
+
+void TfrmInfo::ErzeugeSteuerelemente() {
+    // Created in the focus order: the check box, then row by row name, code, rate.
+    chbOnTop = new QCheckBox(QStringLiteral("Rechner immer on top"), this);
+    chbOnTop->setObjectName(QStringLiteral("chbOnTop"));
+    chbOnTop->setGeometry(10, 12, 159, 17);
+    chbOnTop->setFont(Schrift("Arial", 12, true));
+
+    Beschriftung(this, "Label3", QStringLiteral("1 Euro sind"), QRect(192, 24, 66, 16),
+                 Schrift("Arial", 13));
+
+    QWidget* vorher = chbOnTop;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int y = kZeileY[i];
+        const QString nr = QString::number(i + 1);
+        edFremd[i] = Feld(this, QStringLiteral("edFremd") + nr, QRect(8, y, 137, 23));
+        edFremd[i]->setFont(Schrift("Arial", 12));
+        edIso[i] = Feld(this, QStringLiteral("edIso") + nr, QRect(151, y, 35, 23));
+        edIso[i]->setFont(Schrift("Arial", 12));
+        edIso[i]->setMaxLength(3);
+        edKurs[i] = Feld(this, QStringLiteral("edKurs") + nr, QRect(193, y, 97, 24));
+        edKurs[i]->setText(QStringLiteral("0,00"));
+        for (QWidget* feld : {static_cast<QWidget*>(edFremd[i]), static_cast<QWidget*>(edIso[i]),
+                              static_cast<QWidget*>(edKurs[i])}) {
+            setTabOrder(vorher, feld);
+            vorher = feld;
+        }
+    }
+
+    auto* bevel1 = new QFrame(this);
+    bevel1->setObjectName(QStringLiteral("Bevel1"));
+    bevel1->setGeometry(8, 116, 283, 2);
+    bevel1->setFrameShape(QFrame::HLine);
+    bevel1->setFrameShadow(QFrame::Sunken);
+
+    Beschriftung(this, "Label1", QStringLiteral("Der EURO ersetzt die nationalen Währungen"),
+                 QRect(8, 128, 282, 16), Schrift("Arial", 13, true, true));
+    QLabel* label2 =
+        Beschriftung(this, "Label2", kEuroText, QRect(8, 144, 282, 150), Schrift("Arial", 12));
+    QPalette schwarz = label2->palette();
+    schwarz.setColor(QPalette::WindowText, Qt::black);
+    label2->setPalette(schwarz);
+
+    auto* url = new TTextLabel(this, "lURL", QPoint(97, 280), Schrift("Arial", 12, true, true));
+    url->setCursor(Qt::PointingHandCursor);
+    url->beiKlick = [this] { MitFehleranzeige([this] { lURLClick(); }); };
+    lURL = url;
+    lFirma = new TTextLabel(this, "lFirma", QPoint(88, 304), Schrift("Arial", 12, true));
+    auto* mail = new TTextLabel(this, "lMail", QPoint(145, 304), Schrift("Arial", 12, true, true));
+    mail->setCursor(Qt::PointingHandCursor);
+    mail->beiKlick = [this] { MitFehleranzeige([this] { lMailClick(); }); };
+    lMail = mail;
+
+    sbOk = new QToolButton(this);
+    sbOk->setObjectName(QStringLiteral("sbOk"));
+    sbOk->setText(QStringLiteral("OK"));
+    sbOk->setGeometry(248, 304, 33, 22);
+    sbOk->setFont(Schrift("Arial", 15, true));
+    sbOk->setAutoRaise(true);
+    sbOk->setFocusPolicy(Qt::NoFocus);
+    sbOk->setCursor(Qt::PointingHandCursor);
+    QPalette knopf = sbOk->palette();
+    knopf.setColor(QPalette::ButtonText, Qt::black);
+    sbOk->setPalette(knopf);
+    connect(sbOk, &QToolButton::clicked, this,
+            [this] { MitFehleranzeige([this] { sbOkClick(); }); });
+}
+
+void TfrmInfo::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TfrmInfo::FormShow() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kFensterfarbe);
+    setPalette(palette);
+
+    QString adresse =
+        QUrl(QStringLiteral(WW_BANK_URL)).toString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
+    while (adresse.startsWith(u'/')) adresse.remove(0, 1);
+    static_cast<TTextLabel*>(lURL)->SetzeText(adresse);
+    static_cast<TTextLabel*>(lMail)->SetzeText(QString());
+    static_cast<TTextLabel*>(lFirma)->SetzeText(QString());
+    setWindowTitle(QStringLiteral("Brennholtbank"));
+
+    const Umrechnung& stand = frmMain_.Stand();
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QString nr = QString::number(i + 1);
+        const auto* name = frmMain_.findChild<QLabel*>(QStringLiteral("lFremd%1Text").arg(nr));
+        const auto* code = frmMain_.findChild<QLabel*>(QStringLiteral("lFremd%1Iso").arg(nr));
+        edFremd[i]->setText(name != nullptr ? name->text() : QString());
+        edIso[i]->setText(code != nullptr ? code->text() : QString());
+        edKurs[i]->setText(Text(FormatFestkomma(stand.FremdKurse[i], 6, 6, stand.trennzeichen)));
+    }
+    chbOnTop->setChecked(frmMain_.ImmerOben());
+}
+
+void TfrmInfo::sbOkClick() {
+    FremdEingabe eingabe;
+    for (std::size_t i = 0; i < 3; ++i) {
+        eingabe.kursTexte[i] = edKurs[i]->text().toStdString();
+        eingabe.iso[i] = edIso[i]->text().toStdString();
+        eingabe.namen[i] = edFremd[i]->text().toStdString();
+    }
+    eingabe.ontop = chbOnTop->isChecked();
+    // A rate that is not a number stops here, before anything is written, and
+    // the dialog stays open for the user to correct it.
+    SpeichereFremd(frmMain_.Einstellungsdatei(), eingabe, frmMain_.Stand().trennzeichen);
+
+    frmMain_.LadeFremdwaehrungen();
+    frmMain_.SetzeImmerOben(eingabe.ontop);
+    // The saved rates are in force already; an error in the new results is
+    // shown, and the dialog closes all the same.
+    MitFehleranzeige([this] { frmMain_.RechneNeu(); });
+    accept();
+}
+
+void TfrmInfo::lURLClick() {
+    OeffneUrl(QUrl(QStringLiteral(WW_BANK_URL)));
+}
+
+void TfrmInfo::lMailClick() {
+    OeffneUrl(QUrl(QStringLiteral("mailto:")));
+}
+
+}  // namespace ww

@@ -1,0 +1,56 @@
+#pragma once
+// TfrmInfo: the info dialog. It shows a short text about the euro, links to
+// the bank's site, and edits the main window's three foreign currencies and
+// its stay-on-top choice.
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace ww {
+
+class TfrmMain;
+
+// The dialog's outer top-left corner: level with the main window's top unless
+// it would then reach below the screen's bottom edge, and centred on the main
+// window horizontally (the halving truncates toward zero).
+QPoint InfoLage(const QRect& hauptfenster, int dialogBreite, int schirmHoehe);
+
+class TfrmInfo : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kBreite = 299;
+    static constexpr int kHoehe = 331;
+
+    // Owned by the main window, whose currencies it reads when shown and
+    // writes back on OK.
+    explicit TfrmInfo(TfrmMain& frmMain);
+    ~TfrmInfo() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void ErzeugeSteuerelemente();
+    void FormShow();
+    void sbOkClick();
+    void lURLClick();
+    void lMailClick();
+
+    TfrmMain& frmMain_;
+    QCheckBox* chbOnTop = nullptr;
+    std::array<QLineEdit*, 3> edFremd{};
+    std::array<QLineEdit*, 3> edIso{};
+    std::array<QLineEdit*, 3> edKurs{};
+    QLabel* lURL = nullptr;
+    QLabel* lFirma = nullptr;
+    QLabel* lMail = nullptr;
+    QToolButton* sbOk = nullptr;
+};
+
+}  // namespace ww
