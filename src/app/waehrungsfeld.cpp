@@ -74,7 +74,7 @@ void TCurrencyEdit::SetzeTrennzeichen(const Trennzeichen& t) {
     tausender_ = QString::fromStdString(t.tausender);
     if (anzeige_) {
         const QScopedValueRollback<bool> still(stumm_, true);
-        setText(Anzeigetext(rohtext_));
+        setText(BetragsAnzeige(rohtext_, trennzeichen_));
     }
 }
 
@@ -86,40 +86,14 @@ QString TCurrencyEdit::Rohtext() const {
     return anzeige_ ? rohtext_ : text();
 }
 
-QString TCurrencyEdit::Normalisiert(QString text) const {
-    qsizetype anfang = 0;
-    while (anfang < text.size() && text[anfang] == u' ') ++anfang;
-    qsizetype ende = text.size();
-    while (ende > anfang && text[ende - 1] == u' ') --ende;
-    text = text.mid(anfang, ende - anfang);
-    if (!tausender_.isEmpty() && tausender_ != dezimal_) text.remove(tausender_);
-    for (const QChar z : {QChar(u'.'), QChar(u',')}) {
-        if (dezimal_ != z && tausender_ != z) text.replace(z, dezimal_);
-    }
-    if (text.isEmpty()) return QStringLiteral("0");
-    if (text == u"-") return QStringLiteral("-0");
-    return text;
-}
-
 bool TCurrencyEdit::IstGueltig(const QString& text) const {
     long double wert = 0;
-    return TryParseZahl(Normalisiert(text).toStdString(), trennzeichen_, wert);
+    return TryParseZahl(NormalisierterBetrag(text, trennzeichen_).toStdString(), trennzeichen_,
+                        wert);
 }
 
 void TCurrencyEdit::SetzeText(const QString& text) {
-    const long double wert =
-        std::clamp(ParseZahl(Normalisiert(text).toStdString(), trennzeichen_), 0.0L, kMaxWert);
-    QString neu;
-    if (wert != 0) {
-        // At most two decimals, no grouping, no trailing zeros.
-        neu = QString::fromStdString(FormatFestkomma(wert, 18, 2, trennzeichen_));
-        const qsizetype komma = neu.indexOf(dezimal_);
-        if (komma >= 0) {
-            while (neu.endsWith(u'0')) neu.chop(1);
-            if (neu.size() == komma + dezimal_.size()) neu.truncate(komma);
-        }
-    }
-    SetzeRoh(neu);
+    SetzeRoh(BetragAusProgrammtext(text, trennzeichen_));
 }
 
 void TCurrencyEdit::SetzeRoh(const QString& text) {
@@ -131,15 +105,9 @@ void TCurrencyEdit::SetzeRoh(const QString& text) {
     rohtext_ = text;
     {
         const QScopedValueRollback<bool> still(stumm_, true);
-        setText(Anzeigetext(rohtext_));
+        setText(BetragsAnzeige(rohtext_, trennzeichen_));
     }
     emit Geaendert();
-}
-
-QString TCurrencyEdit::Anzeigetext(const QString& roh) const {
-    long double wert = 0;
-    if (!TryParseZahl(Normalisiert(roh).toStdString(), trennzeichen_, wert)) return roh;
-    return QString::fromStdString(FormatZahl(wert, 18, 2, trennzeichen_));
 }
 
 void TCurrencyEdit::ZeigeFormat() {
@@ -148,7 +116,7 @@ void TCurrencyEdit::ZeigeFormat() {
     anzeige_ = true;
     const QScopedValueRollback<bool> still(stumm_, true);
     setMaxLength(32767);  // the grouped display may be longer than the typed text
-    setText(Anzeigetext(rohtext_));
+    setText(BetragsAnzeige(rohtext_, trennzeichen_));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

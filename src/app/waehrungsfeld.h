@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/betragstext.h"
 #include "core/zahlen.h"
 
 namespace ww {
@@ -16,7 +17,7 @@ class TCurrencyEdit : public QLineEdit {
     Q_OBJECT
 public:
     static constexpr int kMaxLaenge = 12;
-    static constexpr long double kMaxWert = 999999999.99L;
+    static constexpr long double kMaxWert = kMaxBetrag;
 
     explicit TCurrencyEdit(QWidget* parent = nullptr);
 
@@ -68,8 +69,6 @@ protected:
 private:
     void Zeichen(QChar zeichen);
     bool Annehmbar(QChar zeichen) const;
-    QString Normalisiert(QString text) const;
-    QString Anzeigetext(const QString& roh) const;
     void ZeigeRoh();
     void ZeigeFormat();
     void SetzeRoh(const QString& text);
