@@ -2,8 +2,9 @@
 # missing first, so they work on a fresh Debian 12 machine.
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
+FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build build-asan run test test-default test-asan bench clean
+.PHONY: all deps build build-asan run test test-default test-asan bench fuzz clean
 
 all: build
 
@@ -34,6 +35,14 @@ bench: build
 	./build/default/bench/wechselwerk-bench-app
 	bash bench/cli_vs_awk.sh build/default/src/cli/wechselwerk-umrechnen
 	./build/default/bench/wechselwerk-bench-start
+
+# Each libFuzzer target for FUZZ_SECONDS on a copy of its seed corpus; clang
+# is installed only for this.
+fuzz:
+	@bash scripts/deps.sh fuzz
+	cmake --preset fuzz -DWW_WERROR=$(WERROR) >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run.sh build/fuzz
 
 clean:
 	rm -rf build

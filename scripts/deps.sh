@@ -10,6 +10,15 @@ packages=(
   fonts-liberation fontconfig locales
 )
 
+# Opt-in lists, e.g. `bash scripts/deps.sh fuzz`.
+for extra in "$@"; do
+  case "$extra" in
+    # clang with libFuzzer's runtime, and the symbolizer for readable findings.
+    fuzz) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
+    *) echo "Unknown package list: $extra" >&2; exit 2 ;;
+  esac
+done
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
