@@ -282,8 +282,16 @@ void Ersetze(const fs::path& datei,
     {
         Griff bisher(OeffneZumLesen(datei));
         if (bisher.offen()) {
+            // A file the user made read-only stays as it is. Windows itself
+            // refuses to rename over it, but only after our retries, and Wine
+            // does not refuse at all.
+            BY_HANDLE_FILE_INFORMATION info{};
             std::string inhalt;
-            if (!LiesAlles(bisher.get(), inhalt)) throw SchreibFehler(datei);
+            if (!::GetFileInformationByHandle(bisher.get(), &info) ||
+                (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0 ||
+                !LiesAlles(bisher.get(), inhalt)) {
+                throw SchreibFehler(datei);
+            }
             alt = std::move(inhalt);
         } else if (const DWORD fehler = ::GetLastError();
                    fehler != ERROR_FILE_NOT_FOUND && fehler != ERROR_PATH_NOT_FOUND) {
