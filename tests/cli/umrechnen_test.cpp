@@ -1,11 +1,21 @@
 // End-to-end tests of wechselwerk-umrechnen: the built tool is run as a child
 // process with a file as standard input, and its output and status are checked.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <stdlib.h>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <random>
+#else
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
+#endif
 
 #include <clocale>
 #include <filesystem>
@@ -13,8 +23,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -37,25 +45,111 @@ void SchreibeDatei(const fs::path& datei, const std::string& inhalt) {
     std::ofstream(datei, std::ios::binary) << inhalt;
 }
 
+#ifdef _WIN32
+std::wstring Breit(const std::string& utf8) {
+    const int n =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring aus(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), aus.data(), n);
+    return aus;
+}
+
+// One argument of a command line as the C runtime's parser splits it again:
+// in quotes, with backslashes doubled only where a quote follows them.
+std::wstring Zitiert(const std::wstring& argument) {
+    std::wstring aus = L"\"";
+    std::size_t striche = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++striche;
+            continue;
+        }
+        aus.append(c == L'"' ? 2 * striche + 1 : striche, L'\\');
+        striche = 0;
+        aus += c;
+    }
+    aus.append(2 * striche, L'\\');
+    return aus + L'"';
+}
+
+// Standard output and error are text streams on Windows; compare them as on Linux.
+std::string OhneCr(const std::string& text) {
+    std::string aus;
+    aus.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') aus += text[i];
+    }
+    return aus;
+}
+
+HANDLE OeffneErblich(const fs::path& datei, bool schreiben) {
+    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+    return CreateFileW(datei.c_str(), schreiben ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ,
+                       &sa, schreiben ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}
+#endif
+
 // A fresh directory per test, for standard input, output and settings files.
 class Umrechnen : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        std::random_device zufall;
+        for (int versuch = 0; versuch < 100 && dir_.empty(); ++versuch) {
+            const fs::path name =
+                fs::temp_directory_path() / ("ww_cli_" + std::to_string(zufall()));
+            if (fs::create_directory(name)) dir_ = name;
+        }
+        ASSERT_FALSE(dir_.empty());
+#else
         std::string vorlage = (fs::temp_directory_path() / "ww_cli_XXXXXX").string();
         ASSERT_NE(mkdtemp(vorlage.data()), nullptr);
         dir_ = vorlage;
+#endif
     }
     void TearDown() override {
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
 
-    // Runs the tool with exactly these arguments, under the locale `lcAll`.
+    // Runs the tool with exactly these arguments, under the locale `lcAll`
+    // (on Windows under the user's regional settings instead).
     Lauf Starte(const std::vector<std::string>& argumente, const std::string& eingabe = "",
                 const std::string& lcAll = "C", const fs::path& programm = WW_UMRECHNEN) {
         const fs::path ein = dir_ / "ein", aus = dir_ / "aus", fehler = dir_ / "fehler";
         SchreibeDatei(ein, eingabe);
+        Lauf lauf;
 
+#ifdef _WIN32
+        static_cast<void>(lcAll);
+        std::wstring befehl = Zitiert(programm.wstring());
+        for (const std::string& a : argumente) befehl += L" " + Zitiert(Breit(a));
+        HANDLE ein_ = OeffneErblich(ein, false), aus_ = OeffneErblich(aus, true),
+               fehler_ = OeffneErblich(fehler, true);
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdInput = ein_;
+        si.hStdOutput = aus_;
+        si.hStdError = fehler_;
+        PROCESS_INFORMATION pi{};
+        const bool gestartet = CreateProcessW(programm.c_str(), befehl.data(), nullptr, nullptr,
+                                              TRUE, 0, nullptr, nullptr, &si, &pi);
+        for (HANDLE h : {ein_, aus_, fehler_}) CloseHandle(h);
+        if (!gestartet) {
+            ADD_FAILURE() << "cannot start " << programm << ": error " << GetLastError();
+            return lauf;
+        }
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        DWORD status = 0;
+        GetExitCodeProcess(pi.hProcess, &status);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+        lauf.status = static_cast<int>(status);
+        lauf.aus = OhneCr(LiesDatei(aus));
+        lauf.fehler = OhneCr(LiesDatei(fehler));
+#else
         std::vector<std::string> texte{programm.string()};
         texte.insert(texte.end(), argumente.begin(), argumente.end());
         std::vector<char*> argv;
@@ -84,7 +178,6 @@ protected:
         pid_t pid = 0;
         const int rc = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&aktionen);
-        Lauf lauf;
         if (rc != 0) {
             ADD_FAILURE() << "cannot start " << argv[0];
             return lauf;
@@ -94,6 +187,7 @@ protected:
         lauf.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
         lauf.aus = LiesDatei(aus);
         lauf.fehler = LiesDatei(fehler);
+#endif
         return lauf;
     }
 
@@ -316,7 +410,7 @@ TEST_F(Umrechnen, EinstellungsdateiGibtFremdwaehrungen) {
 }
 
 TEST_F(Umrechnen, TalvoIniNebenDemProgramm) {
-    const fs::path kopie = dir_ / "wechselwerk-umrechnen";
+    const fs::path kopie = dir_ / fs::path(WW_UMRECHNEN).filename();
     fs::copy_file(WW_UMRECHNEN, kopie);
     const auto chf = Deutsch({"--von", "CHF", "--nach", "EUR", "1,2"});
 
@@ -343,6 +437,9 @@ class UmrechnenGebiet : public Umrechnen, public ::testing::WithParamInterface<G
 // Without --dezimal/--tausender the separators are the user's regional settings.
 TEST_P(UmrechnenGebiet, NimmtTrennzeichenDerLaendereinstellung) {
     const Gebiet& g = GetParam();
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the separators from the user's regional settings, not LC_ALL";
+#endif
     if (std::setlocale(LC_ALL, g.locale) == nullptr) {
         GTEST_SKIP() << g.locale << " is not installed";
     }

@@ -298,7 +298,12 @@ TEST(StandardPfad, NebenDemProgramm) {
     const std::filesystem::path pfad = StandardPfad();
     EXPECT_TRUE(pfad.is_absolute()) << pfad;
     EXPECT_EQ(pfad.filename(), "Talvo.ini");
-    EXPECT_TRUE(std::filesystem::exists(pfad.parent_path() / "ww_settings_tests")) << pfad;
+#ifdef _WIN32
+    constexpr const char* kProgramm = "ww_settings_tests.exe";
+#else
+    constexpr const char* kProgramm = "ww_settings_tests";
+#endif
+    EXPECT_TRUE(std::filesystem::exists(pfad.parent_path() / kProgramm)) << pfad;
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "settings/ini.h"
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <process.h>
+
+#include <thread>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <optional>
 #include <string>
@@ -231,7 +237,9 @@ TEST_F(Ini, VerzeichnisStattTemporaererDatei_FruehereSchluesselBleiben) {
 // refuse as a write into it would. Root may write anything, so this runs only
 // for other users.
 TEST_F(Ini, SchreibgeschuetzteDatei_BleibtUnveraendert) {
+#ifndef _WIN32
     if (::geteuid() == 0) GTEST_SKIP() << "root darf jede Datei schreiben";
+#endif
     SchreibeBytes(Pfad(), "[K]\r\nA=1\r\n");
     std::filesystem::permissions(Pfad(), std::filesystem::perms::owner_read |
                                              std::filesystem::perms::group_read |
@@ -239,29 +247,42 @@ TEST_F(Ini, SchreibgeschuetzteDatei_BleibtUnveraendert) {
     EXPECT_THROW(IniDatei(Pfad()).Schreibe("K", "A", "2"), SchreibFehler);
     EXPECT_EQ(LiesBytes(Pfad()), "[K]\r\nA=1\r\n");
     EXPECT_EQ(Inhalt(), std::vector<std::string>{"Talvo.ini"});
+    // Windows deletes no read-only file, and the directory is to go.
+    std::filesystem::permissions(Pfad(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
 
-// Several processes writing at once must not lose each other's keys.
+// Several processes writing at once must not lose each other's keys. Windows
+// has no fork; there the writers are threads, which its lock, a file opened
+// without sharing, keeps apart just as well.
 TEST_F(Ini, GleichzeitigeSchreiber_VerlierenKeinenSchluessel) {
     constexpr int kProzesse = 4;
     constexpr int kSchluessel = 25;
+    const auto schreiber = [this](int p) {
+        try {
+            IniDatei ini(Pfad());
+            for (int k = 0; k < kSchluessel; ++k) {
+                ini.Schreibe("P" + std::to_string(p), "K" + std::to_string(k), std::to_string(k));
+            }
+        } catch (...) {
+            return 1;
+        }
+        return 0;
+    };
+#ifdef _WIN32
+    std::vector<int> status(kProzesse, -1);
+    std::vector<std::thread> faeden;
+    for (int p = 0; p < kProzesse; ++p) {
+        faeden.emplace_back([&, p] { status[static_cast<std::size_t>(p)] = schreiber(p); });
+    }
+    for (std::thread& faden : faeden) faden.join();
+    EXPECT_EQ(status, std::vector<int>(kProzesse, 0));
+#else
     std::vector<pid_t> kinder;
     for (int p = 0; p < kProzesse; ++p) {
         const pid_t kind = ::fork();
         ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            int rc = 0;
-            try {
-                IniDatei ini(Pfad());
-                for (int k = 0; k < kSchluessel; ++k) {
-                    ini.Schreibe("P" + std::to_string(p), "K" + std::to_string(k),
-                                 std::to_string(k));
-                }
-            } catch (...) {
-                rc = 1;
-            }
-            ::_exit(rc);
-        }
+        if (kind == 0) ::_exit(schreiber(p));
         kinder.push_back(kind);
     }
     for (const pid_t kind : kinder) {
@@ -269,6 +290,7 @@ TEST_F(Ini, GleichzeitigeSchreiber_VerlierenKeinenSchluessel) {
         ASSERT_EQ(::waitpid(kind, &status, 0), kind);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
+#endif
     const IniDatei ini(Pfad());
     for (int p = 0; p < kProzesse; ++p) {
         for (int k = 0; k < kSchluessel; ++k) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,16 +22,29 @@ protected:
         : basis_(std::move(basis)) {}
 
     void SetUp() override {
+#ifdef _WIN32
+        // No mkdtemp here; a random name that create_directory did not find
+        // taken is ours just as well.
+        std::random_device zufall;
+        for (int versuch = 0; versuch < 100 && verzeichnis_.empty(); ++versuch) {
+            const auto name = basis_ / ("ww-settings-" + std::to_string(zufall()));
+            if (std::filesystem::create_directory(name)) verzeichnis_ = name;
+        }
+        ASSERT_FALSE(verzeichnis_.empty());
+#else
         std::string muster = (basis_ / "ww-settings-XXXXXX").string();
         ASSERT_NE(::mkdtemp(muster.data()), nullptr);
         verzeichnis_ = muster;
+#endif
     }
     void TearDown() override {
         std::error_code ignoriert;
         std::filesystem::remove_all(verzeichnis_, ignoriert);
     }
 
-    const std::filesystem::path& Verzeichnis() const { return verzeichnis_; }
+    const std::filesystem::path& Verzeichnis() const {
+        return verzeichnis_;
+    }
     std::filesystem::path Pfad(std::string_view name = "Talvo.ini") const {
         return verzeichnis_ / name;
     }
