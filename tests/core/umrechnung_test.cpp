@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <map>
@@ -208,13 +209,26 @@ TEST(Umrechnung, ResultsIgnoreTheCLibraryLocale) {
     };
     const auto imCLocale = rechne();
     int gesetzt = 0;
-    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_CH.UTF-8", "C.UTF-8"}) {
+    // The last three are the names the Windows C library knows.
+    for (const char* name :
+         {"de_DE.UTF-8", "fr_FR.UTF-8", "de_CH.UTF-8", "C.UTF-8", "German_Germany.1252",
+          "French_France.1252", "German_Switzerland.1252"}) {
         if (std::setlocale(LC_ALL, name) == nullptr) continue;
         ++gesetzt;
         EXPECT_EQ(rechne(), imCLocale) << name;
     }
     std::setlocale(LC_ALL, "C");
     if (gesetzt == 0) GTEST_SKIP() << "no locale besides C installed";
+}
+
+// Every amount is computed with the 64-bit significand of the x87 format. A C
+// runtime that sets the FPU to round to 53 bits (as Windows runtimes may) would
+// quietly make every sum a double's; the compiler's constants would not show it.
+TEST(Umrechnung, LongDoubleKeepsItsFullPrecisionAtRunTime) {
+    volatile long double eins = 1.0L;
+    EXPECT_NE(eins + LDBL_EPSILON, 1.0L);
+    const long double drittel = eins / 3;
+    EXPECT_NE(static_cast<long double>(static_cast<double>(drittel)), drittel);
 }
 
 }  // namespace
