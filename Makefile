@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build build-asan run test test-default test-asan bench fuzz clean
+.PHONY: all deps build build-asan run test test-default test-asan test-windows bench fuzz clean
 
 all: build
 
@@ -43,6 +43,14 @@ fuzz:
 	cmake --preset fuzz -DWW_WERROR=$(WERROR) >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run.sh build/fuzz
+
+# The Qt-free libraries, the command-line tool and their tests cross-built with
+# MinGW-w64 and run under Wine; MinGW and Wine are installed only for this.
+test-windows:
+	@bash scripts/deps.sh windows
+	cmake --preset windows -DWW_WERROR=$(WERROR) >/dev/null
+	cmake --build --preset windows -j $(JOBS)
+	ctest --preset windows -j $(JOBS)
 
 clean:
 	rm -rf build

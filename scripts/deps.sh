@@ -10,9 +10,12 @@ packages=(
   fonts-liberation fontconfig locales
 )
 
-# Opt-in lists, e.g. `bash scripts/deps.sh fuzz`.
+# Opt-in lists, e.g. `bash scripts/deps.sh windows`.
 for extra in "$@"; do
   case "$extra" in
+    # The Windows cross build and Wine to run its tests; GoogleTest is built
+    # from Debian's sources for it.
+    windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;
     # clang with libFuzzer's runtime, and the symbolizer for readable findings.
     fuzz) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
     *) echo "Unknown package list: $extra" >&2; exit 2 ;;
