@@ -4,6 +4,7 @@
 // close to the value.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -45,6 +46,36 @@ void PruefeZeichen(const std::string& text, const ww::Trennzeichen& t) {
             WW_PRUEFE(c >= '0' && c <= '9');
         }
     }
+}
+
+// The general format with P = 18 and "." built from glibc's 18 digits, which
+// are exact and rounded to even like ours.
+std::string NachPrintf(long double wert) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.17Le", wert);
+    std::string_view s(puffer);
+    std::string text;
+    if (s.front() == '-') {
+        text = "-";
+        s.remove_prefix(1);
+    }
+    std::string ziffern = std::string(1, s[0]) + std::string(s.substr(2, 17));
+    const int x = std::atoi(puffer + (s.data() - puffer) + 20) + 1;
+    while (!ziffern.empty() && ziffern.back() == '0') ziffern.pop_back();
+    if (ziffern.empty()) return "0";
+    const auto anzahl = static_cast<int>(ziffern.size());
+    if (x > 18 || x < -3) {
+        text += ziffern[0];
+        if (anzahl > 1) text += "." + ziffern.substr(1);
+        return text + "E" + std::to_string(x - 1);
+    }
+    if (x > 0) {
+        text += ziffern.substr(0, static_cast<std::size_t>(std::min(x, anzahl)));
+        if (x > anzahl) text.append(static_cast<std::size_t>(x - anzahl), '0');
+        if (anzahl > x) text += "." + ziffern.substr(static_cast<std::size_t>(x));
+        return text;
+    }
+    return text + "0." + std::string(static_cast<std::size_t>(-x), '0') + ziffern;
 }
 
 // The text read back lies within `toleranz` of the value, or the value is so
@@ -93,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const long double relativ = std::fabs(wert) * std::pow(10.0L, 1 - pGueltig);
     const long double kleinster = 0x1p-16445L;
     PruefeRueckweg(allgemein, t, wert, relativ + kleinster);
+    WW_PRUEFE(ww::FormatAllgemein(wert, 18, ww::fuzz::kTrennzeichen[1]) == NachPrintf(wert));
     PruefeRueckweg(festkomma, t, wert, relativ + std::pow(10.0L, -dGueltig) + kleinster);
 
     // The number format is the fixed-point one with thousands separators, and
