@@ -11,18 +11,17 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QUrl>
-#include <functional>
 #include <string>
 
 #include "app/fehleranzeige.h"
 #include "app/info.h"
+#include "app/klicklabel.h"
 #include "app/waehrungsfeld.h"
 #include "settings/einstellungen.h"
 
@@ -31,13 +30,13 @@ namespace ww {
 // A label as the window uses it: optionally sized to its text with its left or
 // right edge kept, clickable, and for results with an accessible name that
 // reads like "Deut. Mark, 100,00 DEM".
-class TLabel : public QLabel {
+class TLabel : public TKlickLabel {
 public:
     enum class Groesse { Fest, LinksFest, RechtsFest };
 
     TLabel(QWidget* parent, const char* name, const QString& text, const QRect& lage,
            Groesse groesse)
-        : QLabel(parent), groesse_(groesse) {
+        : TKlickLabel(parent), groesse_(groesse) {
         setObjectName(QString::fromLatin1(name));
         setGeometry(lage);
         SetzeText(text);
@@ -67,36 +66,8 @@ public:
         SetzeText(text());
     }
 
-    std::function<void()> beiKlick;
-    std::function<void()> beiDoppelklick;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        if (beiKlick && e->button() == Qt::LeftButton) {
-            gedrueckt_ = true;
-        } else {
-            QLabel::mousePressEvent(e);
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (gedrueckt_ && e->button() == Qt::LeftButton) {
-            gedrueckt_ = false;
-            if (rect().contains(e->position().toPoint())) beiKlick();
-        } else {
-            QLabel::mouseReleaseEvent(e);
-        }
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        if (beiDoppelklick && e->button() == Qt::LeftButton) {
-            beiDoppelklick();
-        } else {
-            QLabel::mouseDoubleClickEvent(e);
-        }
-    }
-
 private:
     Groesse groesse_;
-    bool gedrueckt_ = false;
     QString zugangsName_;
     QString zugangsCode_;
 };
@@ -160,13 +131,7 @@ constexpr std::array<Zeile, 16> kZeilen{{
 constexpr std::size_t kFremdeZeile = 13;
 constexpr std::size_t kGriechenland = 12;
 constexpr int kFremdEintrag = 14;  // menu index of Fremd1, after the separator
-
-QFont Schrift(const char* familie, bool fett) {
-    QFont schrift(QString::fromLatin1(familie));
-    schrift.setPixelSize(13);
-    schrift.setBold(fett);
-    return schrift;
-}
+constexpr int kPixel = 13;         // the one text size of the window
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -230,7 +195,7 @@ TfrmMain::TfrmMain(std::filesystem::path einstellungen, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kEntwurfsfarbe);
     setPalette(palette);
-    setFont(Schrift("MS Sans Serif", false));
+    setFont(Schrift("MS Sans Serif", kPixel));
     SetzeAeussereHoehe(kErweitert);
 
     ErzeugeSteuerelemente();
@@ -281,7 +246,7 @@ void TfrmMain::ErzeugeSteuerelemente() {
     edWaehrung = new TCurrencyEdit(this);
     edWaehrung->setObjectName(QStringLiteral("edWaehrung"));
     edWaehrung->setGeometry(144, 16, 121, 21);
-    edWaehrung->setFont(Schrift("MS Sans Serif", true));
+    edWaehrung->setFont(Schrift("MS Sans Serif", kPixel, true));
     edWaehrung->setToolTip(QStringLiteral("Doppelklick überträgt Wert aus der Zwischenablage"));
     edWaehrung->setAccessibleName(QStringLiteral("Betrag"));
 
@@ -298,7 +263,7 @@ void TfrmMain::ErzeugeSteuerelemente() {
     sbAusgabe = FlacherKnopf(this, "sbAusgabe", QRect(272, 40, 41, 21));
     for (QToolButton* knopf : {sbEingabe, sbAusgabe}) {
         knopf->setText(QStringLiteral("DEM"));
-        knopf->setFont(Schrift("Arial", true));
+        knopf->setFont(Schrift("Arial", kPixel, true));
         knopf->setPalette(schwarz);
     }
     sbGroesse = FlacherKnopf(this, "sbGroesse", QRect(9, 59, 23, 18));
@@ -313,7 +278,7 @@ void TfrmMain::ErzeugeSteuerelemente() {
 
     lAusgabe = new TLabel(this, "lAusgabe", QStringLiteral("0,00"), QRect(235, 43, 29, 16),
                           TLabel::Groesse::RechtsFest);
-    lAusgabe->setFont(Schrift("MS Sans Serif", true));
+    lAusgabe->setFont(Schrift("MS Sans Serif", kPixel, true));
     lAusgabe->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lAusgabe->setAutoFillBackground(true);
 
@@ -337,12 +302,12 @@ void TfrmMain::ErzeugeSteuerelemente() {
         auto* lCode =
             new TLabel(this, z.code, code, QRect(280, z.y, 0, 16), TLabel::Groesse::LinksFest);
         for (TLabel* l : {lName, lCode}) {
-            l->setFont(Schrift("Arial", true));
+            l->setFont(Schrift("Arial", kPixel, true));
             l->SetzeText(l->text());  // size to the text in its own font
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             l->setAutoFillBackground(!z.band && !fremd);
         }
-        lErgebnis->setFont(Schrift("MS Sans Serif", true));
+        lErgebnis->setFont(Schrift("MS Sans Serif", kPixel, true));
         lErgebnis->setAlignment(Qt::AlignRight | Qt::AlignTop);
         if (i != kGriechenland) {
             lErgebnis->setToolTip(kErgebnisHinweis);

@@ -5,15 +5,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QUrl>
-#include <functional>
 #include <string>
 
 #include "app/fehleranzeige.h"
 #include "app/hauptfenster.h"
+#include "app/klicklabel.h"
 #include "core/zahlen.h"
 #include "settings/einstellungen.h"
 
@@ -37,21 +36,12 @@ const QString kEuroText = QStringLiteral(
     "Geldscheine und Münzen erfahren möchten,\n"
     "klicken Sie hier:");
 
-QFont Schrift(const char* familie, int pixel, bool fett = false, bool unterstrichen = false) {
-    QFont schrift(QString::fromLatin1(familie));
-    schrift.setPixelSize(pixel);
-    schrift.setBold(fett);
-    schrift.setUnderline(unterstrichen);
-    return schrift;
-}
-
-// A label that keeps its left edge and takes the size of its text; an empty
-// one stays one space wide, so that it can still be clicked. Left clicks that
-// are released on it go to beiKlick.
-class TTextLabel : public QLabel {
+// A clickable label that keeps its left edge and takes the size of its text;
+// an empty one stays one space wide, so that it can still be clicked.
+class TTextLabel : public TKlickLabel {
 public:
     TTextLabel(QWidget* parent, const char* name, QPoint lage, const QFont& schrift)
-        : QLabel(parent) {
+        : TKlickLabel(parent) {
         setObjectName(QString::fromLatin1(name));
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -65,28 +55,6 @@ public:
         const QFontMetrics fm = fontMetrics();
         resize(fm.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), fm.height());
     }
-
-    std::function<void()> beiKlick;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        if (beiKlick && e->button() == Qt::LeftButton) {
-            gedrueckt_ = true;
-        } else {
-            QLabel::mousePressEvent(e);
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (gedrueckt_ && e->button() == Qt::LeftButton) {
-            gedrueckt_ = false;
-            if (rect().contains(e->position().toPoint())) beiKlick();
-        } else {
-            QLabel::mouseReleaseEvent(e);
-        }
-    }
-
-private:
-    bool gedrueckt_ = false;
 };
 
 QLabel* Beschriftung(QWidget* parent, const char* name, const QString& text, const QRect& lage,

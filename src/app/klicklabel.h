@@ -1,0 +1,34 @@
+#pragma once
+// What the windows' own labels share: left clicks and double clicks handed to
+// plain functions, and fonts given by family and pixel size.
+#include <QFont>
+#include <QLabel>
+#include <functional>
+
+class QMouseEvent;
+
+namespace ww {
+
+// A label that reports left clicks to beiKlick, like a button: the button has
+// to go down and come up again on the label. Left double clicks go to
+// beiDoppelklick. Without a handler the label treats the mouse as any QLabel.
+class TKlickLabel : public QLabel {
+public:
+    explicit TKlickLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+
+    std::function<void()> beiKlick;
+    std::function<void()> beiDoppelklick;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool gedrueckt_ = false;
+};
+
+// Pixel sizes, not points: the layouts are laid out in pixels.
+QFont Schrift(const char* familie, int pixel, bool fett = false, bool unterstrichen = false);
+
+}  // namespace ww
