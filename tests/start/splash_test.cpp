@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -78,6 +79,11 @@ struct BildZeile {
     QRgb untenLinks;
     int hoechstensFarben;  // 0: any
 };
+
+// ctest names each row by what this prints: the picture's file name.
+void PrintTo(const BildZeile& z, std::ostream* os) {
+    *os << QFileInfo(QString::fromLatin1(z.pfad)).fileName().toStdString();
+}
 
 class Bild : public ::testing::TestWithParam<BildZeile> {};
 
