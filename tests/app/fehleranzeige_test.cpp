@@ -18,6 +18,10 @@ struct TextFall {
     const char* erwartet;
 };
 
+void PrintTo(const TextFall& f, std::ostream* os) {
+    *os << '"' << f.meldung << '"';
+}
+
 class FehlerTextRegel : public ::testing::TestWithParam<TextFall> {};
 
 TEST_P(FehlerTextRegel, AppendsPointOnlyAfterCharactersAboveThePoint) {

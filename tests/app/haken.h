@@ -8,9 +8,20 @@
 
 #include "app/fehleranzeige.h"
 
-// Readable failure messages for Qt strings.
+// Readable failure messages and test names for Qt strings.
 inline void PrintTo(const QString& text, std::ostream* aus) {
     *aus << '"' << text.toStdString() << '"';
+}
+// Control characters by their code: raw, they would break a test name's line.
+inline void PrintTo(QChar zeichen, std::ostream* aus) {
+    if (zeichen.isPrint()) {
+        *aus << '\'' << QString(zeichen).toStdString() << '\'';
+    } else {
+        *aus << QStringLiteral("U+%1")
+                    .arg(zeichen.unicode(), 4, 16, QChar(u'0'))
+                    .toUpper()
+                    .toStdString();
+    }
 }
 inline void PrintTo(const QUrl& url, std::ostream* aus) {
     *aus << url.toString().toStdString();

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -168,6 +169,12 @@ struct Taste {
     Qt::KeyboardModifiers mod;
 };
 
+void PrintTo(const Taste& t, std::ostream* os) {
+    *os << QKeySequence(QKeyCombination(t.mod, t.taste))
+               .toString(QKeySequence::PortableText)
+               .toStdString();
+}
+
 class VerworfeneTaste : public Hauptfenster, public ::testing::WithParamInterface<Taste> {};
 
 TEST_P(VerworfeneTaste, ChangesNothingAndDoesNotBeep) {
@@ -224,6 +231,14 @@ struct DoppelklickFall {
     const char* feld;
     const char* deutschland;
 };
+
+void PrintTo(const DoppelklickFall& f, std::ostream* os) {
+    if (f.ablage == nullptr) {
+        *os << "nichts";
+    } else {
+        *os << '"' << f.ablage << '"';
+    }
+}
 
 class EinfuegenPerDoppelklick : public Hauptfenster,
                                 public ::testing::WithParamInterface<DoppelklickFall> {};

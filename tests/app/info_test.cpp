@@ -102,6 +102,11 @@ struct LageFall {
     QPoint erwartet;
 };
 
+void PrintTo(const LageFall& f, std::ostream* os) {
+    *os << f.haupt.x() << ',' << f.haupt.y() << ' ' << f.haupt.width() << 'x' << f.haupt.height()
+        << " Dialog " << f.dialogBreite << " Schirm " << f.schirmHoehe;
+}
+
 class Platzierung : public ::testing::TestWithParam<LageFall> {};
 
 TEST_P(Platzierung, TopStaysOnScreenAndLeftCentresTruncating) {
@@ -319,6 +324,10 @@ struct KursFall {
     const char* gezeigt;
 };
 
+void PrintTo(const KursFall& f, std::ostream* os) {
+    *os << '"' << f.gespeichert << '"';
+}
+
 class Kursanzeige : public Info, public ::testing::WithParamInterface<KursFall> {};
 
 TEST_P(Kursanzeige, RateShowsSixSignificantDigitsWithSixDecimals) {
@@ -421,6 +430,10 @@ struct FalscherKurs {
     const char* feld;
     const char* text;
 };
+
+void PrintTo(const FalscherKurs& f, std::ostream* os) {
+    *os << f.feld << " \"" << f.text << '"';
+}
 
 class UngueltigerKurs : public Info, public ::testing::WithParamInterface<FalscherKurs> {};
 

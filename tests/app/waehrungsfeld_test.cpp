@@ -49,11 +49,20 @@ protected:
     QStringList meldungen;  // the raw text at each change report
 };
 
+// The text and, in brackets, the decimal and the thousands separator.
+void Drucke(const char* text, const Trennzeichen& t, std::ostream* os) {
+    *os << '"' << text << "\" (" << t.dezimal << ' ' << t.tausender << ')';
+}
+
 struct SetzFall {
     Trennzeichen t;
     const char* eingabe;
     const char* erwartet;
 };
+
+void PrintTo(const SetzFall& f, std::ostream* os) {
+    Drucke(f.eingabe, f.t, os);
+}
 
 class ProgrammText : public Waehrungsfeld, public ::testing::WithParamInterface<SetzFall> {};
 
@@ -133,6 +142,10 @@ struct TippFall {
     int toene;
 };
 
+void PrintTo(const TippFall& f, std::ostream* os) {
+    Drucke(f.tasten, f.t, os);
+}
+
 class Tippen : public Waehrungsfeld, public ::testing::WithParamInterface<TippFall> {};
 
 TEST_P(Tippen, TheFieldsOwnTestRefusesWithABeep) {
@@ -197,6 +210,10 @@ struct EinfuegeFall {
     QStringList meldungen;
     int toene;
 };
+
+void PrintTo(const EinfuegeFall& f, std::ostream* os) {
+    *os << '"' << f.ablage << '"';
+}
 
 class Einfuegen : public Waehrungsfeld, public ::testing::WithParamInterface<EinfuegeFall> {};
 
