@@ -29,18 +29,20 @@
 namespace ww::fuzz {
 
 // The separators of the locales the program meets, and the settings' fallback
-// without a thousands separator. A target picks one with its first byte.
-inline const std::array<Trennzeichen, 6> kTrennzeichen{{
-    {",", "."},       // de_DE
-    {".", ","},       // en_US and the C locale
-    {".", "\u2019"},  // de_CH
-    {",", "\u202f"},  // fr_FR
-    {",", "\u00a0"},  // de_AT
-    {",", ""},
+// without a thousands separator. A target picks one with its first byte, "0"
+// for the first set, so that seed files stay readable.
+inline const std::array<Trennzeichen, 7> kTrennzeichen{{
+    {",", "."},            // de_DE
+    {".", ","},            // en_US and the C locale
+    {".", "\u2019"},       // de_CH
+    {",", "\u202f"},       // fr_FR
+    {",", "\u00a0"},       // de_AT
+    {",", ""},             // the settings' fallback
+    {"\u066b", "\u066c"},  // ar_EG: a decimal separator of two bytes
 }};
 
 inline const Trennzeichen& Waehle(std::uint8_t byte) {
-    return kTrennzeichen[byte % kTrennzeichen.size()];
+    return kTrennzeichen[static_cast<std::uint8_t>(byte - '0') % kTrennzeichen.size()];
 }
 
 // Every occurrence of `was` removed.
