@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "core/fehler.h"
@@ -79,12 +80,13 @@ std::string NachPrintf(long double wert) {
 }
 
 // The text read back lies within `toleranz` of the value, or the value is so
-// close to the largest one that the rounded text lies beyond it.
+// close to the largest one that the rounded text may lie beyond it (with three
+// digits, 1.1864E4932 is written 1,19E4932).
 void PruefeRueckweg(const std::string& text, const ww::Trennzeichen& t, long double wert,
                     long double toleranz) {
     long double zurueck = 0;
     if (!ww::TryParseZahl(text, t, zurueck)) {
-        WW_PRUEFE(std::fabs(wert) > 1.189e4932L);
+        WW_PRUEFE(std::fabs(wert) + toleranz > std::numeric_limits<long double>::max());
         return;
     }
     WW_PRUEFE(std::fabs(zurueck - wert) <= toleranz);
