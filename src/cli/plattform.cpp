@@ -25,6 +25,8 @@
 #include <cerrno>
 #include <cstring>
 #include <cwchar>
+
+#include "core/utf8.h"
 #endif
 
 namespace ww::cli {
@@ -105,24 +107,6 @@ long LiesEingabe(char* puffer, std::size_t groesse) {
 #else
 
 namespace {
-
-void HaengeUtf8An(std::string& aus, char32_t c) {
-    if (c < 0x80) {
-        aus += static_cast<char>(c);
-    } else if (c < 0x800) {
-        aus += static_cast<char>(0xC0 | (c >> 6));
-        aus += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        aus += static_cast<char>(0xE0 | (c >> 12));
-        aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        aus += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        aus += static_cast<char>(0xF0 | (c >> 18));
-        aus += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        aus += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // localeconv() answers in the locale's own character set (de_DE@euro is
 // ISO-8859-15, say); the core works in UTF-8.
