@@ -210,9 +210,9 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::ErzeugeSteuerelemente() {
     // Created first, so they lie under everything else.
-    for (int i = 0; i < 8; ++i) {
-        static constexpr std::array<int, 8> kBandY{88, 120, 152, 184, 216, 248, 280, 320};
-        new TShape(this, QStringLiteral("Shape%1").arg(i + 1), kBandY[static_cast<std::size_t>(i)]);
+    int baender = 0;
+    for (const Zeile& z : kZeilen) {
+        if (z.band) new TShape(this, QStringLiteral("Shape%1").arg(++baender), z.y);
     }
     for (const auto& [name, y] : {std::pair{"Bevel2", 80}, std::pair{"Bevel1", 299}}) {
         auto* linie = new QFrame(this);
