@@ -202,7 +202,7 @@ TfrmMain::TfrmMain(std::filesystem::path einstellungen, QWidget* parent)
     ErzeugeMenue();
     SetzeTrennzeichen(SystemTrennzeichen());
 
-    // FormCreate
+    // FormCreate; also gives every result label its accessible currency name.
     ReadFremd();
 }
 
@@ -315,7 +315,6 @@ void TfrmMain::ErzeugeSteuerelemente() {
                 MitFehleranzeige([&] { InClipBoard(lErgebnis); });
             };
         }
-        lErgebnis->SetzeWaehrung(name, code);
         ergebnisse[i] = lErgebnis;
         if (fremd) {
             lFremdText[i - kFremdeZeile] = lName;
