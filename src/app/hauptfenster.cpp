@@ -555,9 +555,6 @@ void TfrmMain::OeffneMenue(QPushButton* aufrufer) {
     // The menu opens at the hidden button's top-left corner, just below the
     // currency button, and remembers which one called it.
     popupAufrufer_ = aufrufer;
-    for (int n = 0; n < 3; ++n) {
-        SetzeMenuetext(n, lFremdText[static_cast<std::size_t>(n)]->text());
-    }
     PopupMenu1->popup(aufrufer->mapToGlobal(QPoint(0, 0)));
 }
 
