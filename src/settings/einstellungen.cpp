@@ -8,7 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <variant>
+#include <utility>
 
 #include "core/fehler.h"
 #include "core/umrechnung.h"
@@ -19,12 +19,10 @@ namespace ww {
 
 namespace {
 
-// Every key of the file. The default's type is the key's type: double a float,
-// string_view a string, bool a boolean, int an integer.
+// Every key of the file; the defaults are those of Einstellungen.
 struct Schluessel {
     std::string_view sektion;
     std::string_view name;
-    std::variant<double, std::string_view, bool, int> standard;
 };
 
 // In the order the load reads them.
@@ -46,19 +44,19 @@ enum Nr : std::size_t {
 };
 
 constexpr std::array<Schluessel, kAnzahl> kSchluessel{{
-    {"Kurse", "Eins", 1.1718},
-    {"Kurse", "Zwei", 0.707},
-    {"Kurse", "Drei", 131.39},
-    {"ISO", "Eins", std::string_view("USD")},
-    {"ISO", "Zwei", std::string_view("GBP")},
-    {"ISO", "Drei", std::string_view("JPY")},
-    {"Bezeichnung", "Eins", std::string_view("US Dollar")},
-    {"Bezeichnung", "Zwei", std::string_view("Britisches Pfund")},
-    {"Bezeichnung", "Drei", std::string_view("Japanischer Yen")},
-    {"Ansicht", "Ontop", false},
-    {"Ansicht", "Maximized", false},
-    {"Ansicht", "W", 2},
-    {"Ansicht", "A", kEuroSlot},
+    {"Kurse", "Eins"},
+    {"Kurse", "Zwei"},
+    {"Kurse", "Drei"},
+    {"ISO", "Eins"},
+    {"ISO", "Zwei"},
+    {"ISO", "Drei"},
+    {"Bezeichnung", "Eins"},
+    {"Bezeichnung", "Zwei"},
+    {"Bezeichnung", "Drei"},
+    {"Ansicht", "Ontop"},
+    {"Ansicht", "Maximized"},
+    {"Ansicht", "W"},
+    {"Ansicht", "A"},
 }};
 
 // Decimal with an optional sign, or hexadecimal after "0x" or "$".
@@ -115,35 +113,33 @@ std::optional<double> AlsGleitkomma(std::string_view text, const Trennzeichen& t
     return AlsDouble(wert);
 }
 
-std::string LiesText(const IniDatei& ini, Nr nr) {
-    const Schluessel& s = kSchluessel[nr];
-    return ini.Lies(s.sektion, s.name)
-        .value_or(std::string(std::get<std::string_view>(s.standard)));
+std::optional<std::string> LiesRoh(const IniDatei& ini, Nr nr) {
+    return ini.Lies(kSchluessel[nr].sektion, kSchluessel[nr].name);
 }
 
-double LiesGleitkomma(const IniDatei& ini, Nr nr, const Trennzeichen& t) {
-    const Schluessel& s = kSchluessel[nr];
-    const std::optional<std::string> text = ini.Lies(s.sektion, s.name);
-    std::optional<double> wert;
-    if (text) wert = AlsGleitkomma(*text, t);
-    return wert.value_or(std::get<double>(s.standard));
+// Each reader leaves `wert`, the default, as it is when the key is missing or
+// its text is unusable.
+void LiesText(const IniDatei& ini, Nr nr, std::string& wert) {
+    if (std::optional<std::string> text = LiesRoh(ini, nr)) wert = std::move(*text);
 }
 
-bool LiesWahrheitswert(const IniDatei& ini, Nr nr) {
-    const Schluessel& s = kSchluessel[nr];
-    const std::optional<std::string> text = ini.Lies(s.sektion, s.name);
-    std::optional<int> wert;
-    if (text) wert = AlsGanzzahl(*text);
-    return wert ? *wert != 0 : std::get<bool>(s.standard);
+void LiesGleitkomma(const IniDatei& ini, Nr nr, const Trennzeichen& t, double& wert) {
+    const std::optional<std::string> text = LiesRoh(ini, nr);
+    if (!text) return;
+    if (const std::optional<double> d = AlsGleitkomma(*text, t)) wert = *d;
+}
+
+void LiesWahrheitswert(const IniDatei& ini, Nr nr, bool& wert) {
+    const std::optional<std::string> text = LiesRoh(ini, nr);
+    if (!text) return;
+    if (const std::optional<int> i = AlsGanzzahl(*text)) wert = *i != 0;
 }
 
 // W and A index the currency table; a damaged file must not lead outside it.
-int LiesSlot(const IniDatei& ini, Nr nr) {
-    const Schluessel& s = kSchluessel[nr];
-    const std::optional<std::string> text = ini.Lies(s.sektion, s.name);
-    std::optional<int> wert;
-    if (text) wert = AlsGanzzahl(*text);
-    return wert && GueltigerSlot(*wert) ? *wert : std::get<int>(s.standard);
+void LiesSlot(const IniDatei& ini, Nr nr, int& wert) {
+    const std::optional<std::string> text = LiesRoh(ini, nr);
+    if (!text) return;
+    if (const std::optional<int> i = AlsGanzzahl(*text); i && GueltigerSlot(*i)) wert = *i;
 }
 
 void SchreibeText(IniDatei& ini, Nr nr, std::string_view wert) {
@@ -188,14 +184,14 @@ std::filesystem::path StandardPfad() {
 
 Einstellungen Lade(const std::filesystem::path& datei, const Trennzeichen& t) {
     const IniDatei ini(datei);
-    Einstellungen e;
-    for (std::size_t i = 0; i < 3; ++i) e.kurse[i] = LiesGleitkomma(ini, Nr(kKursEins + i), t);
-    for (std::size_t i = 0; i < 3; ++i) e.iso[i] = LiesText(ini, Nr(kIsoEins + i));
-    for (std::size_t i = 0; i < 3; ++i) e.namen[i] = LiesText(ini, Nr(kNameEins + i));
-    e.ontop = LiesWahrheitswert(ini, kOntop);
-    e.maximized = LiesWahrheitswert(ini, kMaximized);
-    e.w = LiesSlot(ini, kW);
-    e.a = LiesSlot(ini, kA);
+    Einstellungen e;  // every key starts at its default
+    for (std::size_t i = 0; i < 3; ++i) LiesGleitkomma(ini, Nr(kKursEins + i), t, e.kurse[i]);
+    for (std::size_t i = 0; i < 3; ++i) LiesText(ini, Nr(kIsoEins + i), e.iso[i]);
+    for (std::size_t i = 0; i < 3; ++i) LiesText(ini, Nr(kNameEins + i), e.namen[i]);
+    LiesWahrheitswert(ini, kOntop, e.ontop);
+    LiesWahrheitswert(ini, kMaximized, e.maximized);
+    LiesSlot(ini, kW, e.w);
+    LiesSlot(ini, kA, e.a);
     return e;
 }
 

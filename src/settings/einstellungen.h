@@ -5,20 +5,22 @@
 #include <filesystem>
 #include <string>
 
+#include "core/umrechnung.h"
 #include "core/zahlen.h"
 
 namespace ww {
 
 inline constexpr const char* kEinstellungsDatei = "Talvo.ini";
 
+// Every member starts at the default of its key.
 struct Einstellungen {
     std::array<double, 3> kurse{1.1718, 0.707, 131.39};  // units per euro, slots 14..16
     std::array<std::string, 3> iso{"USD", "GBP", "JPY"};
     std::array<std::string, 3> namen{"US Dollar", "Britisches Pfund", "Japanischer Yen"};
     bool ontop = false;
     bool maximized = false;
-    int w = 2;   // Eingabewaehrung
-    int a = 12;  // Ausgabewaehrung
+    int w = 2;          // Eingabewaehrung
+    int a = kEuroSlot;  // Ausgabewaehrung
 };
 
 // "Talvo.ini" in the directory of the running executable.
