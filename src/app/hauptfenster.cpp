@@ -560,7 +560,7 @@ void TfrmMain::OeffneMenue(QPushButton* aufrufer) {
 
 void TfrmMain::AfterPopup(int slot) {
     const QString code = Text(stand_.Code(slot));
-    if (popupAufrufer_ != nullptr && popupAufrufer_->objectName() == u"Button1") {
+    if (popupAufrufer_ == Button1) {
         sbEingabe->setText(code);
         stand_.Eingabewaehrung = slot;
     } else {
