@@ -142,6 +142,13 @@ Trennzeichen SystemTrennzeichen() {
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
 
+// What the amount field takes once the window is shown: digits, the decimal
+// separator, Backspace, Enter and C to clear.
+QString ErlaubteTasten(const Trennzeichen& t) {
+    return QStringLiteral("\b\r") + QString::fromStdString(t.dezimal) +
+           QStringLiteral("0123456789Cc");
+}
+
 // The picture with the colour of its bottom-left pixel made transparent.
 QIcon Maskiert(QPixmap bild) {
     if (bild.isNull()) return {};
@@ -371,10 +378,7 @@ void TfrmMain::ErzeugeMenue() {
 void TfrmMain::SetzeTrennzeichen(const Trennzeichen& t) {
     stand_.trennzeichen = t;
     edWaehrung->SetzeTrennzeichen(t);
-    if (gezeigt_) {
-        erlaubteTasten_ = QStringLiteral("\b\r") + QString::fromStdString(t.dezimal) +
-                          QStringLiteral("0123456789Cc");
-    }
+    if (gezeigt_) erlaubteTasten_ = ErlaubteTasten(t);
 }
 
 void TfrmMain::ReadFremd() {
@@ -490,8 +494,7 @@ void TfrmMain::FormShow() {
     sbEingabe->setText(Text(stand_.Code(stand_.Eingabewaehrung)));
     sbAusgabe->setText(Text(stand_.Code(stand_.Ausgabewaehrung)));
     stand_.Nachkommastellen = 2;
-    erlaubteTasten_ = QStringLiteral("\b\r") + QString::fromStdString(stand_.trennzeichen.dezimal) +
-                      QStringLiteral("0123456789Cc");
+    erlaubteTasten_ = ErlaubteTasten(stand_.trennzeichen);
     setWindowTitle(QStringLiteral("Brennholtbank"));
     SetzeGroessenbild();
 }
