@@ -204,6 +204,29 @@ bool NaechsterWertExakt(const Zerlegt& z, const Signifikant& sig, long double& w
     return true;
 }
 
+// Up to 19 digits and a power of ten that is exact as a long double: both
+// factors are exact, so one multiplication or division rounds correctly.
+// False when the value needs NaechsterWertExakt.
+bool SchnellerWert(const Zerlegt& z, const Signifikant& sig, long double& wert) {
+    if (sig.anzahl > 19) return false;
+    std::uint64_t m = Ganzzahl(z, sig.erste, sig.anzahl);
+    std::int64_t e10 = sig.e10;
+    // 123E30 is 123000E27: still exact when the digits fit.
+    if (e10 > kMaxPow10 && e10 - kMaxPow10 < 20 &&
+        !__builtin_mul_overflow(m, kPow10Ganz[e10 - kMaxPow10], &m)) {
+        e10 = kMaxPow10;
+    }
+    if (e10 >= 0 && e10 <= kMaxPow10) {
+        wert = static_cast<long double>(m) * kPow10[static_cast<std::size_t>(e10)];
+        return true;
+    }
+    if (e10 < 0 && e10 >= -kMaxPow10) {
+        wert = static_cast<long double>(m) / kPow10[static_cast<std::size_t>(-e10)];
+        return true;
+    }
+    return false;
+}
+
 bool ParseIntern(std::string_view text, const Trennzeichen& t, long double& wert) {
     Zerlegt z;
     if (!Zerlege(text, t, z)) return false;
@@ -212,28 +235,8 @@ bool ParseIntern(std::string_view text, const Trennzeichen& t, long double& wert
     if (sig.anzahl != 0) {
         const std::int64_t ord = static_cast<std::int64_t>(sig.anzahl) + sig.e10 - 1;
         if (ord >= kUeberlaufOrd) return false;
-        if (ord > kNullOrd) {
-            bool schnell = false;
-            if (sig.anzahl <= 19) {
-                std::uint64_t m = Ganzzahl(z, sig.erste, sig.anzahl);
-                std::int64_t e10 = sig.e10;
-                // 123E30 is 123000E27: still exact when the digits fit.
-                if (e10 > kMaxPow10 && e10 - kMaxPow10 < 20 &&
-                    !__builtin_mul_overflow(m, kPow10Ganz[e10 - kMaxPow10], &m)) {
-                    e10 = kMaxPow10;
-                }
-                // Both factors are exact, so one multiplication or division
-                // rounds correctly.
-                if (e10 >= 0 && e10 <= kMaxPow10) {
-                    x = static_cast<long double>(m) * kPow10[static_cast<std::size_t>(e10)];
-                    schnell = true;
-                } else if (e10 < 0 && e10 >= -kMaxPow10) {
-                    x = static_cast<long double>(m) / kPow10[static_cast<std::size_t>(-e10)];
-                    schnell = true;
-                }
-            }
-            if (!schnell && !NaechsterWertExakt(z, sig, x)) return false;
-        }
+        if (ord > kNullOrd && !SchnellerWert(z, sig, x) && !NaechsterWertExakt(z, sig, x))
+            return false;
     }
     wert = z.negativ ? -x : x;
     return true;
