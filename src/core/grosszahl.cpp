@@ -30,12 +30,8 @@ void GrossZahl::MulKlein(std::uint64_t faktor, std::uint64_t summand) {
 }
 
 void GrossZahl::MulPow5(std::size_t k) {
-    constexpr std::uint64_t kFuenfHoch27 =
-        7450580596923828125;  // the largest power of 5 below 2^63
-    for (; k >= 27; k -= 27) MulKlein(kFuenfHoch27);
-    std::uint64_t rest = 1;
-    for (; k > 0; --k) rest *= 5;
-    if (rest != 1) MulKlein(rest);
+    for (; k >= kMaxPow5; k -= kMaxPow5) MulKlein(kPow5[kMaxPow5]);
+    if (k > 0) MulKlein(kPow5[k]);
 }
 
 void GrossZahl::Shl(std::size_t bits) {

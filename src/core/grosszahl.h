@@ -2,6 +2,7 @@
 // A small unsigned big integer for the rare numbers that do not fit 128 bits:
 // very long digit strings, very large or very small exponents. Only what the
 // parser and the formats need, and nothing fast.
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,16 @@
 namespace ww::intern {
 
 __extension__ typedef unsigned __int128 u128;
+
+// 5^27 is the largest power of five below 2^63, so m * 5^k stays within 128 bits
+// for any 64-bit m.
+inline constexpr int kMaxPow5 = 27;
+inline constexpr std::array<std::uint64_t, kMaxPow5 + 1> kPow5 = [] {
+    std::array<std::uint64_t, kMaxPow5 + 1> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 5;
+    return t;
+}();
 
 inline int BitBreite(u128 x) {
     const auto hoch = static_cast<std::uint64_t>(x >> 64);

@@ -15,15 +15,6 @@ constexpr std::uint64_t kE17 = 100000000000000000ull;
 constexpr std::uint64_t kE18 = 1000000000000000000ull;
 constexpr std::uint64_t kE19 = 10000000000000000000ull;
 
-// 5^27 is the largest power of five below 2^63, so m * 5^k stays within 128 bits.
-constexpr int kMaxPow5 = 27;
-constexpr std::array<std::uint64_t, kMaxPow5 + 1> kPow5 = [] {
-    std::array<std::uint64_t, kMaxPow5 + 1> t{};
-    t[0] = 1;
-    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 5;
-    return t;
-}();
-
 // floor(e * log10(2)); may be one off for huge |e|, which the callers tolerate.
 int Log10Pow2(int e) {
     return static_cast<int>((static_cast<std::int64_t>(e) * 1292913986) >> 32);
