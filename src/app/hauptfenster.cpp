@@ -232,12 +232,7 @@ void TfrmMain::ErzeugeSteuerelemente() {
     // Top strip.
     Image1 = Bild(this, "Image1", QRect(8, -1, 46, 57), QStringLiteral(":/bilder/logo.png"));
     Image1->setCursor(Qt::PointingHandCursor);
-    {
-        QString adresse = QUrl(QStringLiteral(WW_BANK_URL))
-                              .toString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
-        while (adresse.startsWith(u'/')) adresse.remove(0, 1);
-        Image1->setToolTip(adresse + QStringLiteral(" im Standardbrowser öffnen"));
-    }
+    Image1->setToolTip(BankAdresse() + QStringLiteral(" im Standardbrowser öffnen"));
     Image3 =
         Bild(this, "Image3", QRect(184, 216, 17, 17), QStringLiteral(":/bilder/dreieck_unten.png"));
     Image3->hide();

@@ -184,10 +184,7 @@ void TfrmInfo::FormShow() {
     palette.setColor(QPalette::Window, kFensterfarbe);
     setPalette(palette);
 
-    QString adresse =
-        QUrl(QStringLiteral(WW_BANK_URL)).toString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
-    while (adresse.startsWith(u'/')) adresse.remove(0, 1);
-    static_cast<TTextLabel*>(lURL)->SetzeText(adresse);
+    static_cast<TTextLabel*>(lURL)->SetzeText(BankAdresse());
     static_cast<TTextLabel*>(lMail)->SetzeText(QString());
     static_cast<TTextLabel*>(lFirma)->SetzeText(QString());
     setWindowTitle(QStringLiteral("Brennholtbank"));

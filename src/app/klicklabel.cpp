@@ -1,6 +1,7 @@
 #include "app/klicklabel.h"
 
 #include <QMouseEvent>
+#include <QUrl>
 
 namespace ww {
 
@@ -27,6 +28,13 @@ void TKlickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
     } else {
         QLabel::mouseDoubleClickEvent(e);
     }
+}
+
+QString BankAdresse() {
+    QString adresse =
+        QUrl(QStringLiteral(WW_BANK_URL)).toString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
+    while (adresse.startsWith(u'/')) adresse.remove(0, 1);
+    return adresse;
 }
 
 QFont Schrift(const char* familie, int pixel, bool fett, bool unterstrichen) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the windows' own labels share: left clicks and double clicks handed to
-// plain functions, and fonts given by family and pixel size.
+// plain functions, fonts given by family and pixel size, and the bank's address.
 #include <QFont>
 #include <QLabel>
+#include <QString>
 #include <functional>
 
 class QMouseEvent;
@@ -27,6 +28,9 @@ protected:
 private:
     bool gedrueckt_ = false;
 };
+
+// The bank's web address as the windows show it: no scheme, no slashes around it.
+QString BankAdresse();
 
 // Pixel sizes, not points: the layouts are laid out in pixels.
 QFont Schrift(const char* familie, int pixel, bool fett = false, bool unterstrichen = false);
