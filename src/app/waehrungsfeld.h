@@ -17,7 +17,6 @@ class TCurrencyEdit : public QLineEdit {
     Q_OBJECT
 public:
     static constexpr int kMaxLaenge = 12;
-    static constexpr long double kMaxWert = kMaxBetrag;
 
     explicit TCurrencyEdit(QWidget* parent = nullptr);
 
