@@ -57,6 +57,10 @@ public:
     // Switches the window's stay-on-top style; nothing happens if it already has it.
     void SetzeImmerOben(bool an);
 
+    // The name a slot's row shows: a fixed currency's, or a foreign one's as
+    // loaded; empty for a slot outside 1 to 16.
+    QString Zeilenname(int slot) const;
+
     const std::filesystem::path& Einstellungsdatei() const { return einstellungen_; }
 
     // The outer height the window has in the settings' sense (105 or 383).
@@ -94,7 +98,6 @@ private:
     void SetzeMenuetext(int fremd, const QString& text);
     void WendeFremdAn(const Einstellungen& e);
     void BenenneErgebnisse();
-    QString Zeilenname(int slot) const;
 
     std::filesystem::path einstellungen_;
     Umrechnung stand_;

@@ -191,11 +191,9 @@ void TfrmInfo::FormShow() {
 
     const Umrechnung& stand = frmMain_.Stand();
     for (std::size_t i = 0; i < 3; ++i) {
-        const QString nr = QString::number(i + 1);
-        const auto* name = frmMain_.findChild<QLabel*>(QStringLiteral("lFremd%1Text").arg(nr));
-        const auto* code = frmMain_.findChild<QLabel*>(QStringLiteral("lFremd%1Iso").arg(nr));
-        edFremd[i]->setText(name != nullptr ? name->text() : QString());
-        edIso[i]->setText(code != nullptr ? code->text() : QString());
+        const int slot = kErsterFremdSlot + static_cast<int>(i);
+        edFremd[i]->setText(frmMain_.Zeilenname(slot));
+        edIso[i]->setText(Text(stand.Code(slot)));
         edKurs[i]->setText(Text(FormatFestkomma(stand.FremdKurse[i], 6, 6, stand.trennzeichen)));
     }
     chbOnTop->setChecked(frmMain_.ImmerOben());
