@@ -133,6 +133,12 @@ constexpr std::size_t kGriechenland = 12;
 constexpr int kFremdEintrag = 14;  // menu index of Fremd1, after the separator
 constexpr int kPixel = 13;         // the one text size of the window
 
+// The currency slot of a row of kZeilen.
+int ZeilenSlot(std::size_t zeile) {
+    return zeile >= kFremdeZeile ? kErsterFremdSlot + static_cast<int>(zeile - kFremdeZeile)
+                                 : kFesteWaehrungen[zeile].slot;
+}
+
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -289,8 +295,7 @@ void TfrmMain::ErzeugeSteuerelemente() {
     for (std::size_t i = 0; i < kZeilen.size(); ++i) {
         const Zeile& z = kZeilen[i];
         const bool fremd = i >= kFremdeZeile;
-        const int slot = fremd ? kErsterFremdSlot + static_cast<int>(i - kFremdeZeile)
-                               : kFesteWaehrungen[i].slot;
+        const int slot = ZeilenSlot(i);
         const QString name = fremd ? QString::fromLatin1(z.name) : Text(kFesteWaehrungen[i].name);
         const QString code = fremd ? QString::fromLatin1(z.code) : Text(stand_.Code(slot));
 
@@ -360,8 +365,7 @@ void TfrmMain::ErzeugeMenue() {
             trenner->setObjectName(QStringLiteral("trenner"));
         }
         const bool fremd = i >= kFremdeZeile;
-        const int slot = fremd ? kErsterFremdSlot + static_cast<int>(i - kFremdeZeile)
-                               : kFesteWaehrungen[i].slot;
+        const int slot = ZeilenSlot(i);
         QAction* eintrag = PopupMenu1->addAction(fremd ? QString::fromLatin1(kZeilen[i].menue)
                                                        : Text(kFesteWaehrungen[i].menuName));
         eintrag->setObjectName(QString::fromLatin1(kZeilen[i].menue));
