@@ -290,15 +290,17 @@ void HaengeGanzzahlAn(std::string& s, int x) {
     while (n > 0) s += puffer[--n];
 }
 
+// Only the digits are capped at 18 (Schneide's callers); the plain or the
+// exponent form is chosen by the caller's precision.
 int Praezision(int p) {
-    return std::clamp(p, 1, intern::kBildStellen);
+    return std::max(p, 1);
 }
 int Dezimalen(int d) {
     return std::clamp(d, 0, intern::kBildStellen);
 }
 
 std::string Allgemein(Ziffernbild b, int p, const Trennzeichen& t) {
-    Schneide(b, p);
+    Schneide(b, std::min(p, intern::kBildStellen));
     if (b.anzahl == 0) return "0";
     std::string s;
     s.reserve(static_cast<std::size_t>(b.anzahl + std::max(b.exponent, -b.exponent)) + 8 +

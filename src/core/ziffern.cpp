@@ -6,6 +6,7 @@
 
 #include "core/fehler.h"
 #include "core/grosszahl.h"
+#include "core/potenzen.h"
 
 namespace ww::intern {
 
@@ -122,19 +123,84 @@ Ziffernbild Langsam(bool negativ, std::uint64_t m, int e, int schaetzung) {
     }
 }
 
-}  // namespace
+// Bits [von, von + 64) of a number held least significant limb first; bits
+// beyond its end read as zero.
+template <std::size_t N>
+std::uint64_t Bits64(const std::array<std::uint64_t, N>& p, int von) {
+    const auto i = static_cast<std::size_t>(von / 64);
+    const int r = von % 64;
+    const std::uint64_t tief = i < N ? p[i] : 0;
+    if (r == 0) return tief;
+    const std::uint64_t hoch = i + 1 < N ? p[i + 1] : 0;
+    return (tief >> r) | (hoch << (64 - r));
+}
 
-Ziffernbild Bild18(long double v) {
+template <std::size_t N>
+u128 Bits128(const std::array<std::uint64_t, N>& p, int von) {
+    return (u128{Bits64(p, von + 64)} << 64) | Bits64(p, von);
+}
+
+// value * 10^k = m * 5^k * 2^(e + k), with 5^k from the table of powers. The
+// product lies less than 2^-125 below the exact one, which settles the digits
+// and what is left below them, unless the exact fraction may lie that close
+// to 0, 1/2 or 1: then this gives up and the caller takes the exact road. An
+// exact zero or half needs 5^|k| to divide m or 2^(e+k), so |k| <= 27, which
+// the 128-bit roads take; otherwise it is one chance in about 2^120.
+bool Genaehert(bool negativ, std::uint64_t m, int e, int k, Ziffernbild& bild) {
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        if (k < kMinPotenz5 || k > kMaxPotenz5) return false;
+        const Pow5Naeherung p5 = Pow5(k);
+        // p[0] stays zero: the fraction below the product's last bit.
+        std::array<std::uint64_t, 6> p{};
+        std::uint64_t uebertrag = 0;
+        for (std::size_t i = 0; i < p5.m.size(); ++i) {
+            const u128 t = u128{p5.m[i]} * m + uebertrag;
+            p[i + 1] = static_cast<std::uint64_t>(t);
+            uebertrag = static_cast<std::uint64_t>(t >> 64);
+        }
+        p[5] = uebertrag;
+        // value * 10^k = p * 2^-punkt; m >= 1 and p5.m >= 2^191 put punkt near 250.
+        const int punkt = 64 - (e + k + p5.exponent);
+        if (punkt < 128) return false;
+        const u128 w = Bits128(p, punkt);
+        if (w >= kE19 || Bits64(p, punkt + 128) != 0) {
+            --k;
+            continue;
+        }
+        if (w < kE17) {
+            ++k;
+            continue;
+        }
+        // The exact fraction lies in [bruch, bruch + 5) units of 2^-128.
+        const u128 bruch = Bits128(p, punkt - 128);
+        constexpr u128 kMarge = 8;
+        constexpr u128 kHalb = u128{1} << 127;
+        if (bruch == 0 || bruch > ~u128{0} - kMarge || (bruch > kHalb - kMarge && bruch <= kHalb))
+            return false;
+        bild = Fertig(negativ, static_cast<std::uint64_t>(w), k,
+                      bruch > kHalb ? Rest::Mehr : Rest::Weniger);
+        return true;
+    }
+    return false;
+}
+
+// The encoding itself: the significand with its explicit integer bit, and sign
+// and exponent, so that also the encodings no operation produces are seen.
+// value = m * 2^e; m == 0 for zero.
+struct Kodierung {
+    bool negativ = false;
+    std::uint64_t m = 0;
+    int e = 0;
+};
+
+Kodierung Lies(long double v) {
     static_assert(sizeof(long double) >= 10);
-    // Read the encoding itself: the significand with its explicit integer bit,
-    // and sign and exponent. This also sees the encodings no operation produces.
     unsigned char roh[sizeof(long double)];
     std::memcpy(roh, &v, sizeof v);
     std::uint64_t m;
     std::uint16_t se;
     std::memcpy(&m, roh, sizeof m);
     std::memcpy(&se, roh + 8, sizeof se);
-    const bool negativ = (se >> 15) != 0;
     const int be = se & 0x7fff;
     constexpr std::uint64_t kGanzBit = 1ull << 63;
     if (be == 0x7fff) {
@@ -143,11 +209,24 @@ Ziffernbild Bild18(long double v) {
     }
     // Unnormals and pseudo-zeros: the FPU refuses them as operands.
     if (be != 0 && (m & kGanzBit) == 0) throw GleitkommaFehler(GleitkommaFehler::Art::Ungueltig);
-    if (m == 0) return {};
+    // Denormals (and pseudo-denormals) share the smallest exponent.
+    return Kodierung{(se >> 15) != 0, m, (be == 0 ? 1 : be) - 16383 - 63};
+}
 
-    // value = m * 2^e; denormals (and pseudo-denormals) share the smallest exponent.
-    const int e = (be == 0 ? 1 : be) - 16383 - 63;
-    const int schaetzung = Log10Pow2(e + std::bit_width(m) - 1);
+// floor(log10(value)), or one less.
+int Schaetzung(const Kodierung& k) {
+    return Log10Pow2(k.e + std::bit_width(k.m) - 1);
+}
+
+}  // namespace
+
+Ziffernbild Bild18(long double v) {
+    const Kodierung kod = Lies(v);
+    if (kod.m == 0) return {};
+    const bool negativ = kod.negativ;
+    const std::uint64_t m = kod.m;
+    const int e = kod.e;
+    const int schaetzung = Schaetzung(kod);
     const int k = 17 - schaetzung;  // value * 10^k has 18 or 19 integer digits
 
     // The usual magnitudes, about 1e-10 to 1e38, fit 128 bits.
@@ -187,7 +266,15 @@ Ziffernbild Bild18(long double v) {
                               RestVon(zaehler % nenner, nenner));
         }
     }
+    Ziffernbild bild;
+    if (Genaehert(negativ, m, e, k, bild)) return bild;
     return Langsam(negativ, m, e, schaetzung);
+}
+
+Ziffernbild Bild18Exakt(long double v) {
+    const Kodierung kod = Lies(v);
+    if (kod.m == 0) return {};
+    return Langsam(kod.negativ, kod.m, kod.e, Schaetzung(kod));
 }
 
 }  // namespace ww::intern
