@@ -43,6 +43,16 @@ void BM_ParseZahlLang(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseZahlLang);
 
+// Exponents far outside the exact powers of ten of the fast road.
+void BM_ParseZahlExtrem(benchmark::State& state) {
+    const ww::Trennzeichen t;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ww::ParseZahl("1e4900", t));
+        benchmark::DoNotOptimize(ww::ParseZahl("3,6451995318824746E-4951", t));
+    }
+}
+BENCHMARK(BM_ParseZahlExtrem);
+
 void BM_FormatZahl(benchmark::State& state) {
     const ww::Trennzeichen t;
     long double wert = 1234.56L / 1.95583L * 1936.27L;

@@ -1,5 +1,6 @@
 #include "core/potenzen.h"
 
+#include <bit>
 #include <cassert>
 #include <cstddef>
 
@@ -125,6 +126,54 @@ Pow5Naeherung Pow5(int k) {
     n.m[3] = uebertrag;
     n.exponent = e.exponent;
     return n;
+}
+
+Pow5Produkt MalPow5(std::uint64_t m, int k) {
+    const Pow5Naeherung p5 = Pow5(k);
+    Pow5Produkt p{};
+    std::uint64_t uebertrag = 0;
+    for (std::size_t i = 0; i < p5.m.size(); ++i) {
+        const u128 t = u128{p5.m[i]} * m + uebertrag;
+        p.p[i + 1] = static_cast<std::uint64_t>(t);
+        uebertrag = static_cast<std::uint64_t>(t >> 64);
+    }
+    p.p[5] = uebertrag;
+    p.exponent = p5.exponent - 64;
+    return p;
+}
+
+std::uint64_t Pow5Produkt::Bits64(int von) const {
+    assert(von >= 0);
+    const auto i = static_cast<std::size_t>(von / 64);
+    const int r = von % 64;
+    const std::uint64_t tief = i < p.size() ? p[i] : 0;
+    if (r == 0) return tief;
+    const std::uint64_t hoch = i + 1 < p.size() ? p[i + 1] : 0;
+    return (tief >> r) | (hoch << (64 - r));
+}
+
+u128 Pow5Produkt::Bits128(int von) const {
+    return (u128{Bits64(von + 64)} << 64) | Bits64(von);
+}
+
+int Pow5Produkt::BitLaenge() const {
+    for (std::size_t i = p.size(); i-- > 0;) {
+        if (p[i] != 0) return static_cast<int>(64 * i) + std::bit_width(p[i]);
+    }
+    return 0;
+}
+
+std::optional<bool> MehrAlsHaelfte(const Pow5Produkt& p, int punkt) {
+    // p >= 2^255 (m >= 1, the table's m >= 2^191, one zero limb): below 2^64
+    // units, the exact part below bit `punkt` lies in [bruch, bruch + 5) units
+    // of 2^-128, the 5 for the table's error and the bits cut off.
+    if (punkt < 128 || p.Bits64(punkt + 64) != 0) return std::nullopt;
+    const u128 bruch = p.Bits128(punkt - 128);
+    constexpr u128 kMarge = 8;
+    constexpr u128 kHalb = u128{1} << 127;
+    if (bruch == 0 || bruch > ~u128{0} - kMarge || (bruch > kHalb - kMarge && bruch <= kHalb))
+        return std::nullopt;
+    return bruch > kHalb;
 }
 
 }  // namespace ww::intern

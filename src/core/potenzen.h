@@ -4,6 +4,9 @@
 // come from one multiplication instead of big-integer division.
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "core/grosszahl.h"
 
 namespace ww::intern {
 
@@ -19,6 +22,28 @@ struct Pow5Naeherung {
 
 // For kMinPotenz5 <= k <= kMaxPotenz5: 5^k * (1 - 2^-190) < m * 2^exponent <= 5^k.
 Pow5Naeherung Pow5(int k);
+
+// m * 5^k = p * 2^exponent, up to the error of Pow5: p is least significant
+// limb first, and its lowest limb is zero, room for the bits below the
+// product's last one that a shift to the right brings in.
+struct Pow5Produkt {
+    std::array<std::uint64_t, 6> p;
+    int exponent;
+
+    // Bits [von, von + 64) and [von, von + 128), von >= 0; bits above p are zero.
+    std::uint64_t Bits64(int von) const;
+    u128 Bits128(int von) const;
+    int BitLaenge() const;
+};
+Pow5Produkt MalPow5(std::uint64_t m, int k);
+
+// Whether the exact m * 5^k has more or less than half a unit below bit
+// `punkt` of p, where p has at most 64 bits from `punkt` up. The product lies
+// less than 2^-126 units below the exact one; when the part below may be that
+// close to 0, a half or a whole unit, this gives nullopt. That leaves exact
+// zeros and halves to the caller, and those need |k| <= 27 (5^|k| dividing m,
+// or a product of 5^k / 2 and more); otherwise it is one chance in 2^120.
+std::optional<bool> MehrAlsHaelfte(const Pow5Produkt& p, int punkt);
 
 // The table behind Pow5: 5^(27q) as a 192-bit m (top bit set) and exponent,
 // m * 2^exponent <= 5^(27q) < (m + 2) * 2^exponent. Exposed for its test.

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 
 #include "core/fehler.h"
 #include "core/grosszahl.h"
@@ -123,47 +124,17 @@ Ziffernbild Langsam(bool negativ, std::uint64_t m, int e, int schaetzung) {
     }
 }
 
-// Bits [von, von + 64) of a number held least significant limb first; bits
-// beyond its end read as zero.
-template <std::size_t N>
-std::uint64_t Bits64(const std::array<std::uint64_t, N>& p, int von) {
-    const auto i = static_cast<std::size_t>(von / 64);
-    const int r = von % 64;
-    const std::uint64_t tief = i < N ? p[i] : 0;
-    if (r == 0) return tief;
-    const std::uint64_t hoch = i + 1 < N ? p[i + 1] : 0;
-    return (tief >> r) | (hoch << (64 - r));
-}
-
-template <std::size_t N>
-u128 Bits128(const std::array<std::uint64_t, N>& p, int von) {
-    return (u128{Bits64(p, von + 64)} << 64) | Bits64(p, von);
-}
-
-// value * 10^k = m * 5^k * 2^(e + k), with 5^k from the table of powers. The
-// product lies less than 2^-125 below the exact one, which settles the digits
-// and what is left below them, unless the exact fraction may lie that close
-// to 0, 1/2 or 1: then this gives up and the caller takes the exact road. An
-// exact zero or half needs 5^|k| to divide m or 2^(e+k), so |k| <= 27, which
-// the 128-bit roads take; otherwise it is one chance in about 2^120.
+// value * 10^k = m * 5^k * 2^(e + k), with 5^k from the table of powers; false
+// when the table's error leaves the digits or the rounding open.
 bool Genaehert(bool negativ, std::uint64_t m, int e, int k, Ziffernbild& bild) {
     for (int versuch = 0; versuch < 3; ++versuch) {
         if (k < kMinPotenz5 || k > kMaxPotenz5) return false;
-        const Pow5Naeherung p5 = Pow5(k);
-        // p[0] stays zero: the fraction below the product's last bit.
-        std::array<std::uint64_t, 6> p{};
-        std::uint64_t uebertrag = 0;
-        for (std::size_t i = 0; i < p5.m.size(); ++i) {
-            const u128 t = u128{p5.m[i]} * m + uebertrag;
-            p[i + 1] = static_cast<std::uint64_t>(t);
-            uebertrag = static_cast<std::uint64_t>(t >> 64);
-        }
-        p[5] = uebertrag;
-        // value * 10^k = p * 2^-punkt; m >= 1 and p5.m >= 2^191 put punkt near 250.
-        const int punkt = 64 - (e + k + p5.exponent);
-        if (punkt < 128) return false;
-        const u128 w = Bits128(p, punkt);
-        if (w >= kE19 || Bits64(p, punkt + 128) != 0) {
+        const Pow5Produkt p = MalPow5(m, k);
+        // value * 10^k = p * 2^-punkt
+        const int punkt = -(p.exponent + e + k);
+        if (punkt < 0) return false;
+        const u128 w = p.Bits128(punkt);
+        if (w >= kE19 || p.Bits64(punkt + 128) != 0) {
             --k;
             continue;
         }
@@ -171,14 +142,10 @@ bool Genaehert(bool negativ, std::uint64_t m, int e, int k, Ziffernbild& bild) {
             ++k;
             continue;
         }
-        // The exact fraction lies in [bruch, bruch + 5) units of 2^-128.
-        const u128 bruch = Bits128(p, punkt - 128);
-        constexpr u128 kMarge = 8;
-        constexpr u128 kHalb = u128{1} << 127;
-        if (bruch == 0 || bruch > ~u128{0} - kMarge || (bruch > kHalb - kMarge && bruch <= kHalb))
-            return false;
-        bild = Fertig(negativ, static_cast<std::uint64_t>(w), k,
-                      bruch > kHalb ? Rest::Mehr : Rest::Weniger);
+        const std::optional<bool> mehr = MehrAlsHaelfte(p, punkt);
+        if (!mehr) return false;
+        bild =
+            Fertig(negativ, static_cast<std::uint64_t>(w), k, *mehr ? Rest::Mehr : Rest::Weniger);
         return true;
     }
     return false;
