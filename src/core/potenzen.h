@@ -37,12 +37,14 @@ struct Pow5Produkt {
 };
 Pow5Produkt MalPow5(std::uint64_t m, int k);
 
-// Whether the exact m * 5^k has more or less than half a unit below bit
-// `punkt` of p, where p has at most 64 bits from `punkt` up. The product lies
-// less than 2^-126 units below the exact one; when the part below may be that
-// close to 0, a half or a whole unit, this gives nullopt. That leaves exact
-// zeros and halves to the caller, and those need |k| <= 27 (5^|k| dividing m,
-// or a product of 5^k / 2 and more); otherwise it is one chance in 2^120.
+// Whether the exact m * 5^k has more (true) or less (false) than half a unit
+// below bit `punkt` of p, where p has at most 64 bits from `punkt` up. The
+// product lies less than 2^-126 units below the exact one; when the part below
+// may be that close to 0, a half or a whole unit, this gives nullopt and the
+// caller takes the exact road. An exact zero or half needs |k| <= 27 (for
+// k < 0, 5^-k dividing m; for k > 0, 2^(punkt - 1) dividing m, so that the
+// units above are at least 5^k / 2); beyond that, a value comes this close
+// about once in 2^120.
 std::optional<bool> MehrAlsHaelfte(const Pow5Produkt& p, int punkt);
 
 // The table behind Pow5: 5^(27q) as a 192-bit m (top bit set) and exponent,
