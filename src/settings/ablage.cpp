@@ -196,6 +196,7 @@ void LegeAn(const fs::path& datei, std::string_view inhalt) {
 }
 
 bool MacheEigenesVerzeichnis(const fs::path& verzeichnis) {
+    ::CreateDirectoryW(verzeichnis.parent_path().c_str(), nullptr);
     if (::CreateDirectoryW(verzeichnis.c_str(), nullptr)) return true;
     if (::GetLastError() != ERROR_ALREADY_EXISTS) return false;
     // A junction or link there could lead anywhere.
