@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <string>
 
 #include "settings/einstellungen.h"
