@@ -134,7 +134,10 @@ void LegeAn(const fs::path& datei, std::string_view inhalt) {
     }
     gut = gut && ::fsync(fd) == 0;
     ::close(fd);
-    if (gut) ::link(muster.c_str(), datei.c_str());
+    if (gut) {
+        // EEXIST: another start got there first, and its file stays.
+        [[maybe_unused]] const int verlinkt = ::link(muster.c_str(), datei.c_str());
+    }
     ::unlink(muster.c_str());
 }
 
