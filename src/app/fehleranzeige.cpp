@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 
+#include "app/farben.h"
+
 namespace ww {
 
 namespace {
@@ -12,6 +14,7 @@ void StandardAnzeige(const QString& text) {
     // other window of the program takes input.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Wechselwerk"), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    Einkleiden(&box);
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -10,8 +11,10 @@
 #include <QUrl>
 #include <string>
 
+#include "app/farben.h"
 #include "app/fehleranzeige.h"
-#include "app/hauptfenster.h"
+#include "app/flacherknopf.h"
+#include "app/hauptfenster_sicht.h"
 #include "app/klicklabel.h"
 #include "core/zahlen.h"
 #include "settings/einstellungen.h"
@@ -20,7 +23,6 @@ namespace ww {
 
 namespace {
 
-constexpr QColor kFensterfarbe(230, 230, 230);
 constexpr QColor kEntwurfsfarbe(0, 0, 255);
 constexpr std::array<int, 3> kZeileY{38, 64, 90};
 
@@ -88,9 +90,9 @@ QPoint InfoLage(const QRect& hauptfenster, int dialogBreite, int schirmHoehe) {
     return {links, oben};
 }
 
-TfrmInfo::TfrmInfo(TfrmMain& frmMain)
-    : QDialog(&frmMain, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+TfrmInfo::TfrmInfo(THauptfensterSicht& frmMain)
+    : QDialog(&frmMain.Fenster(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       frmMain_(frmMain) {
     setObjectName(QStringLiteral("frmInfo"));
     setModal(true);
@@ -98,11 +100,10 @@ TfrmInfo::TfrmInfo(TfrmMain& frmMain)
     setWindowTitle(QStringLiteral("xxx"));
     setFixedSize(kBreite, kHoehe);
     setFont(Schrift("MS Sans Serif", 13));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kEntwurfsfarbe);
-    setPalette(palette);
+    setPalette(Fensterpalette(kEntwurfsfarbe));
     setAutoFillBackground(true);
     ErzeugeSteuerelemente();
+    HalteFokusSichtbar(this);
 }
 
 TfrmInfo::~TfrmInfo() = default;
@@ -113,6 +114,8 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     chbOnTop->setObjectName(QStringLiteral("chbOnTop"));
     chbOnTop->setGeometry(10, 12, 159, 17);
     chbOnTop->setFont(Schrift("Arial", 12, true));
+    chbOnTop->setAccessibleDescription(
+        QStringLiteral("Leertaste schaltet um; Enter speichert, Esc schliesst ohne Speichern"));
 
     Beschriftung(this, "Label3", QStringLiteral("1 Euro sind"), QRect(192, 24, 66, 16),
                  Schrift("Arial", 13));
@@ -128,6 +131,10 @@ void TfrmInfo::ErzeugeSteuerelemente() {
         edIso[i]->setMaxLength(3);
         edKurs[i] = Feld(this, QStringLiteral("edKurs") + nr, QRect(193, y, 97, 24));
         edKurs[i]->setText(QStringLiteral("0,00"));
+        edFremd[i]->setAccessibleName(QStringLiteral("Name der Fremdwährung ") + nr);
+        edIso[i]->setAccessibleName(QStringLiteral("Code der Fremdwährung ") + nr);
+        edKurs[i]->setAccessibleName(QStringLiteral("Kurs der Fremdwährung ") + nr +
+                                     QStringLiteral(", Einheiten für 1 Euro"));
         for (QWidget* feld : {static_cast<QWidget*>(edFremd[i]), static_cast<QWidget*>(edIso[i]),
                               static_cast<QWidget*>(edKurs[i])}) {
             setTabOrder(vorher, feld);
@@ -159,17 +166,12 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     mail->beiKlick = [this] { MitFehleranzeige([this] { lMailClick(); }); };
     lMail = mail;
 
-    sbOk = new QToolButton(this);
-    sbOk->setObjectName(QStringLiteral("sbOk"));
+    sbOk = new TFlacherKnopf(this, "sbOk", QRect(248, 304, 33, 22));
     sbOk->setText(QStringLiteral("OK"));
-    sbOk->setGeometry(248, 304, 33, 22);
     sbOk->setFont(Schrift("Arial", 15, true));
-    sbOk->setAutoRaise(true);
-    sbOk->setFocusPolicy(Qt::NoFocus);
-    sbOk->setCursor(Qt::PointingHandCursor);
-    QPalette knopf = sbOk->palette();
-    knopf.setColor(QPalette::ButtonText, Qt::black);
-    sbOk->setPalette(knopf);
+    sbOk->setAccessibleDescription(
+        QStringLiteral("Speichert die Fremdwährungen und schliesst (Enter)"));
+    setTabOrder(edKurs[2], sbOk);
     connect(sbOk, &QToolButton::clicked, this,
             [this] { MitFehleranzeige([this] { sbOkClick(); }); });
 }
@@ -179,10 +181,18 @@ void TfrmInfo::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) FormShow();
 }
 
+void TfrmInfo::keyPressEvent(QKeyEvent* e) {
+    // Enter saves from wherever the focus is; Esc is QDialog's reject.
+    if (IstEnter(e)) {
+        e->accept();
+        MitFehleranzeige([this] { sbOkClick(); });
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void TfrmInfo::FormShow() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kFensterfarbe);
-    setPalette(palette);
+    setPalette(Fensterpalette(kFensterfarbe));
 
     static_cast<TTextLabel*>(lURL)->SetzeText(BankAdresse());
     static_cast<TTextLabel*>(lMail)->SetzeText(QString());

@@ -7,10 +7,12 @@
 #include "app/fehleranzeige.h"
 #include "app/hauptfenster.h"
 #include "app/splash.h"
+#include "app/uebersetzung.h"
 #include "settings/einstellungen.h"
 
 int main(int argc, char** argv) {
     ww::TApplication app(argc, argv);
+    ww::LadeQtUebersetzung(app);
     // No window sets an icon of its own, so every window and the task bar show this one.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
 

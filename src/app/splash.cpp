@@ -11,6 +11,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/bilder.h"
+#include "app/farben.h"
+#include "app/lage.h"
+
 namespace ww {
 
 namespace {
@@ -51,6 +55,7 @@ TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("SplashForm"));
     setFixedSize(kBreite, kHoehe);
+    setPalette(Fensterpalette());
 
     Panel1 = new TBevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -62,11 +67,13 @@ TSplashForm::TSplashForm(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(2, 2, kBreite - 4, kHoehe - 4);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/bilder/banner.png")));
+    Image1->setPixmap(Bildpixmap(Bild::Banner, devicePixelRatioF()));
 
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         const QRect g = schirm->geometry();
-        move(g.x() + (g.width() - kBreite) / 2, g.y() + (g.height() - kHoehe) / 2);
+        const QRect mitte(g.x() + (g.width() - kBreite) / 2, g.y() + (g.height() - kHoehe) / 2,
+                          kBreite, kHoehe);
+        move(InFlaeche(mitte, schirm->availableGeometry()));
     }
 }
 
