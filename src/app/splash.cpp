@@ -49,6 +49,16 @@ private:
     }
 };
 
+// At scale 1 the banner comes ready-drawn from the resources: drawing its
+// lettering would load the fonts before the splash can show.
+QPixmap Banner(qreal dpr) {
+    if (dpr == 1.0) {
+        QPixmap fertig(QStringLiteral(":/bilder/banner.png"));
+        if (!fertig.isNull()) return fertig;
+    }
+    return Bildpixmap(Bild::Banner, dpr);
+}
+
 }  // namespace
 
 TSplashForm::TSplashForm(QWidget* parent)
@@ -67,7 +77,7 @@ TSplashForm::TSplashForm(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(2, 2, kBreite - 4, kHoehe - 4);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(Bildpixmap(Bild::Banner, devicePixelRatioF()));
+    Image1->setPixmap(Banner(devicePixelRatioF()));
 
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         const QRect g = schirm->geometry();

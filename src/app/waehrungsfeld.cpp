@@ -240,39 +240,31 @@ void TCurrencyEdit::Einfuegen() {
 QMenu* TCurrencyEdit::Kontextmenue() {
     // Built here rather than taken from QLineEdit, whose entries carry no
     // names to find the paste entry by. The texts are QLineEdit's own, so
-    // Qt's translation gives them in German.
+    // Qt's translation gives them in German. No entry shows a key: in this
+    // field Ctrl+letter is a character for the filter, and Ctrl+C and Ctrl+V
+    // are the window's (copy the result, paste an amount).
     auto* menue = new QMenu(this);
     menue->setObjectName(QStringLiteral("Kontextmenue"));
     Einkleiden(menue);
     const bool schreibbar = !isReadOnly();
-    auto eintrag = [&](const char* name, const QString& text, QKeySequence::StandardKey taste,
-                       bool aktiv, auto handler) {
-        QString beschriftung = text;
-        const QKeySequence folge(taste);
-        if (!folge.isEmpty()) {
-            beschriftung += u'\t' + folge.toString(QKeySequence::NativeText);
-        }
-        QAction* aktion = menue->addAction(beschriftung);
+    auto eintrag = [&](const char* name, const QString& text, bool aktiv, auto handler) {
+        QAction* aktion = menue->addAction(text);
         aktion->setObjectName(QString::fromLatin1(name));
         aktion->setEnabled(aktiv);
         connect(aktion, &QAction::triggered, this, handler);
     };
-    eintrag("edit-undo", QLineEdit::tr("&Undo"), QKeySequence::Undo,
-            schreibbar && isUndoAvailable(), [this] { undo(); });
-    eintrag("edit-redo", QLineEdit::tr("&Redo"), QKeySequence::Redo,
-            schreibbar && isRedoAvailable(), [this] { redo(); });
+    eintrag("edit-undo", QLineEdit::tr("&Undo"), schreibbar && isUndoAvailable(),
+            [this] { undo(); });
+    eintrag("edit-redo", QLineEdit::tr("&Redo"), schreibbar && isRedoAvailable(),
+            [this] { redo(); });
     menue->addSeparator();
-    eintrag("edit-cut", QLineEdit::tr("Cu&t"), QKeySequence::Cut, schreibbar && hasSelectedText(),
-            [this] { cut(); });
-    eintrag("edit-copy", QLineEdit::tr("&Copy"), QKeySequence::Copy, hasSelectedText(),
-            [this] { copy(); });
-    eintrag("edit-paste", QLineEdit::tr("&Paste"), QKeySequence::Paste, schreibbar,
-            [this] { Einfuegen(); });
-    eintrag("edit-delete", QLineEdit::tr("Delete"), QKeySequence::UnknownKey,
-            schreibbar && hasSelectedText(), [this] { del(); });
+    eintrag("edit-cut", QLineEdit::tr("Cu&t"), schreibbar && hasSelectedText(), [this] { cut(); });
+    eintrag("edit-copy", QLineEdit::tr("&Copy"), hasSelectedText(), [this] { copy(); });
+    eintrag("edit-paste", QLineEdit::tr("&Paste"), schreibbar, [this] { Einfuegen(); });
+    eintrag("edit-delete", QLineEdit::tr("Delete"), schreibbar && hasSelectedText(),
+            [this] { del(); });
     menue->addSeparator();
-    eintrag("select-all", QLineEdit::tr("Select All"), QKeySequence::SelectAll, !text().isEmpty(),
-            [this] { selectAll(); });
+    eintrag("select-all", QLineEdit::tr("Select All"), !text().isEmpty(), [this] { selectAll(); });
     return menue;
 }
 

@@ -252,7 +252,7 @@ TEST_F(Waehrungsfeld, ContextMenuIsGermanWithQtsTranslationAndPastesByTheRule) {
     }
     QStringList texte;
     for (const QAction* a : menue->actions()) {
-        if (!a->isSeparator()) texte << a->text().section(u'\t', 0, 0);
+        if (!a->isSeparator()) texte << a->text();
     }
     EXPECT_EQ(texte, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
                                   "Einf&ügen", "Löschen", "Alles auswählen"}));

@@ -73,6 +73,16 @@ TEST(SplashForm, ZeigeSofortReturnsWithTheWindowExposed) {
     EXPECT_TRUE(splash.windowHandle()->isExposed());
 }
 
+// The splash takes the banner ready-drawn at scale 1; it must be what the
+// drawing code makes, or a change to the one would not reach the other.
+TEST(Bilder, CommittedBannerIsTheDrawnOne) {
+    const QImage fertig =
+        QImage(QStringLiteral(":/bilder/banner.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage gezeichnet =
+        ww::Bildpixmap(ww::Bild::Banner, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(fertig, gezeichnet) << "run: cmake --build <build dir> --target ww-bilder";
+}
+
 // The application icon: 32 x 32 in 16 colours, transparent around the sign.
 TEST(Bilder, IconHasSizeCornerAndColours) {
     const QImage bild(QStringLiteral(":/bilder/icon.png"));
