@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fontconfig locales
+  qt6-translations-l10n xvfb openbox x11-utils
 )
 
 # Opt-in lists, e.g. `bash scripts/deps.sh windows`.
