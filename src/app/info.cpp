@@ -6,7 +6,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 #include <QUrl>
 #include <string>
@@ -56,6 +59,26 @@ public:
         setText(text);
         const QFontMetrics fm = fontMetrics();
         resize(fm.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), fm.height());
+    }
+
+protected:
+    // A link reached by Tab opens on Space, as a button would; Enter stays
+    // the dialog's OK.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (beiKlick && e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+            beiKlick();
+            return;
+        }
+        TKlickLabel::keyPressEvent(e);
+    }
+
+    void paintEvent(QPaintEvent* e) override {
+        TKlickLabel::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        QStyleOptionFocusRect marke;
+        marke.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &marke, &p, this);
     }
 };
 
@@ -159,6 +182,9 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     auto* url = new TTextLabel(this, "lURL", QPoint(97, 280), Schrift("Arial", 12, true, true));
     url->setCursor(Qt::PointingHandCursor);
     url->beiKlick = [this] { MitFehleranzeige([this] { lURLClick(); }); };
+    url->setFocusPolicy(Qt::TabFocus);
+    url->setAccessibleName(QStringLiteral("Website der Bank im Standardbrowser öffnen"));
+    url->setAccessibleDescription(QStringLiteral("Leertaste öffnet die Website"));
     lURL = url;
     lFirma = new TTextLabel(this, "lFirma", QPoint(88, 304), Schrift("Arial", 12, true));
     auto* mail = new TTextLabel(this, "lMail", QPoint(145, 304), Schrift("Arial", 12, true, true));
@@ -171,7 +197,8 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     sbOk->setFont(Schrift("Arial", 15, true));
     sbOk->setAccessibleDescription(
         QStringLiteral("Speichert die Fremdwährungen und schliesst (Enter)"));
-    setTabOrder(edKurs[2], sbOk);
+    setTabOrder(edKurs[2], lURL);
+    setTabOrder(lURL, sbOk);
     connect(sbOk, &QToolButton::clicked, this,
             [this] { MitFehleranzeige([this] { sbOkClick(); }); });
 }

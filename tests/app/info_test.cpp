@@ -305,7 +305,7 @@ TEST_F(Info, ShowingPreparesWindowTextsAndFocusOrder) {
     } while (w != Dialog<QCheckBox>("chbOnTop"));
     EXPECT_EQ(reihenfolge,
               (QStringList{"chbOnTop", "edFremd1", "edIso1", "edKurs1", "edFremd2", "edIso2",
-                           "edKurs2", "edFremd3", "edIso3", "edKurs3", "sbOk"}));
+                           "edKurs2", "edFremd3", "edIso3", "edKurs3", "lURL", "sbOk"}));
 }
 
 TEST_F(Info, LinksOpenTheBanksSiteAndAnEmptyMail) {
@@ -512,7 +512,7 @@ TEST_F(Info, AnErrorInTheNewResultsIsShownAndTheDialogClosesAnyway) {
 
 TEST_F(Info, EnterSavesAndClosesFromEveryControlAndEscClosesWithoutSaving) {
     Oeffne();
-    for (const char* feld : {"chbOnTop", "edFremd1", "edIso2", "edKurs3", "sbOk"}) {
+    for (const char* feld : {"chbOnTop", "edFremd1", "edIso2", "edKurs3", "lURL", "sbOk"}) {
         ZeigeDialog();
         Setze("edFremd1", QString::fromLatin1(feld));
         auto* w = Dialog<QWidget>(feld);
@@ -529,6 +529,17 @@ TEST_F(Info, EnterSavesAndClosesFromEveryControlAndEscClosesWithoutSaving) {
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(Haupt("lFremd1Text")->text(), QStringLiteral("sbOk"));
     EXPECT_EQ(Lade(datei, kDeutsch).namen[0], "sbOk");
+}
+
+// The link is reached by Tab and opened by Space, as the mouse opens it.
+TEST_F(Info, LinkOpensOnSpace) {
+    Oeffne();
+    ZeigeDialog();
+    auto* link = Dialog<QLabel>("lURL");
+    link->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(link, Qt::Key_Space);
+    EXPECT_EQ(haken.urls, QList<QUrl>{QUrl(QStringLiteral(WW_BANK_URL))});
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(Info, EnterWithAnInvalidRateKeepsTheDialogOpenAndShowsTheError) {
@@ -566,11 +577,12 @@ TEST_F(Info, EveryControlHasAnAccessibleNameAndRole) {
         EXPECT_FALSE(zugang->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
         const QAccessible::Role erwartet = qobject_cast<QCheckBox*>(w)   ? QAccessible::CheckBox
                                            : qobject_cast<QLineEdit*>(w) ? QAccessible::EditableText
+                                           : qobject_cast<QLabel*>(w)    ? QAccessible::StaticText
                                                                          : QAccessible::Button;
         EXPECT_EQ(zugang->role(), erwartet) << w->objectName().toStdString();
         ++geprueft;
     }
-    EXPECT_EQ(geprueft, 11);
+    EXPECT_EQ(geprueft, 12);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Dialog("edKurs2"))->text(QAccessible::Name),
               QStringLiteral("Kurs der Fremdwährung 2, Einheiten für 1 Euro"));
 }
