@@ -49,14 +49,16 @@ private:
     }
 };
 
-// At scale 1 the banner comes ready-drawn from the resources: drawing its
-// lettering would load the fonts before the splash can show.
+// At scales 1 and 2 the banner comes ready-drawn from the resources: drawing
+// its lettering would load the fonts before the splash can show.
 QPixmap Banner(qreal dpr) {
-    if (dpr == 1.0) {
-        QPixmap fertig(QStringLiteral(":/bilder/banner.png"));
-        if (!fertig.isNull()) return fertig;
-    }
-    return Bildpixmap(Bild::Banner, dpr);
+    const QString datei = dpr == 1.0   ? QStringLiteral(":/bilder/banner.png")
+                          : dpr == 2.0 ? QStringLiteral(":/bilder/banner@2x.png")
+                                       : QString();
+    QPixmap fertig(datei);
+    if (fertig.isNull()) return Bildpixmap(Bild::Banner, dpr);
+    fertig.setDevicePixelRatio(dpr);
+    return fertig;
 }
 
 }  // namespace

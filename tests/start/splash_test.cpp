@@ -73,14 +73,17 @@ TEST(SplashForm, ZeigeSofortReturnsWithTheWindowExposed) {
     EXPECT_TRUE(splash.windowHandle()->isExposed());
 }
 
-// The splash takes the banner ready-drawn at scale 1; it must be what the
-// drawing code makes, or a change to the one would not reach the other.
-TEST(Bilder, CommittedBannerIsTheDrawnOne) {
-    const QImage fertig =
-        QImage(QStringLiteral(":/bilder/banner.png")).convertToFormat(QImage::Format_RGB32);
-    const QImage gezeichnet =
-        ww::Bildpixmap(ww::Bild::Banner, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(fertig, gezeichnet) << "run: cmake --build <build dir> --target ww-bilder";
+// The splash takes the banner ready-drawn at scales 1 and 2; it must be what
+// the drawing code makes, or a change to the one would not reach the other.
+TEST(Bilder, CommittedBannersAreTheDrawnOnes) {
+    for (const auto& [datei, dpr] :
+         {std::pair{":/bilder/banner.png", 1.0}, std::pair{":/bilder/banner@2x.png", 2.0}}) {
+        const QImage fertig =
+            QImage(QString::fromLatin1(datei)).convertToFormat(QImage::Format_RGB32);
+        const QImage gezeichnet =
+            ww::Bildpixmap(ww::Bild::Banner, dpr).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(fertig, gezeichnet) << datei << ": cmake --build <build dir> --target ww-bilder";
+    }
 }
 
 // The application icon: 32 x 32 in 16 colours, transparent around the sign.
