@@ -58,5 +58,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WW_BANK_URL})
 # the window puts in place of the ones it names, which Linux does not have.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# Qt's own texts (menus, buttons) in German; without it they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

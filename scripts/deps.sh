@@ -8,14 +8,16 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fontconfig
+  qt6-translations-l10n
 )
 test_locales=false
 
 # Opt-in lists, e.g. `bash scripts/deps.sh windows`.
 for extra in "$@"; do
   case "$extra" in
-    # GoogleTest, Google Benchmark, and the locales the tests switch to.
-    tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev locales); test_locales=true ;;
+    # GoogleTest, Google Benchmark, the locales the tests switch to, and Xvfb
+    # with openbox for the tests that need a real window manager.
+    tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev locales xvfb openbox x11-utils); test_locales=true ;;
     # The Debian package: Qt's SVG module for the scalable icon, scdoc for the
     # manual pages, CPack's helpers (dpkg-shlibdeps, file) and the checkers.
     paket) packages+=(qt6-svg-dev scdoc dpkg-dev file lintian desktop-file-utils appstream) ;;

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 
+#include "app/farben.h"
+
 namespace ww {
 
 namespace {
@@ -12,6 +14,10 @@ void StandardAnzeige(const QString& text) {
     // other window of the program takes input.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Wechselwerk"), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // Above the info dialog, which stays on top: beneath it the box would
+    // block the program unseen.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    Einkleiden(&box);
     box.exec();
 }
 

@@ -1,7 +1,7 @@
 #include "app/hauptfenster.h"
 
 #include <QAction>
-#include <QBitmap>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFont>
@@ -16,85 +16,25 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 #include <string>
 
+#include "app/band.h"
+#include "app/bilder.h"
+#include "app/farben.h"
 #include "app/fehleranzeige.h"
+#include "app/fensterlabel.h"
+#include "app/flacherknopf.h"
 #include "app/info.h"
-#include "app/klicklabel.h"
+#include "app/lage.h"
 #include "app/waehrungsfeld.h"
 #include "settings/einstellungen.h"
 
 namespace ww {
 
-// A label as the window uses it: optionally sized to its text with its left or
-// right edge kept, clickable, and for results with an accessible name that
-// reads like "Deut. Mark, 100,00 DEM".
-class TLabel : public TKlickLabel {
-public:
-    enum class Groesse { Fest, LinksFest, RechtsFest };
-
-    TLabel(QWidget* parent, const char* name, const QString& text, const QRect& lage,
-           Groesse groesse)
-        : TKlickLabel(parent), groesse_(groesse) {
-        setObjectName(QString::fromLatin1(name));
-        setGeometry(lage);
-        SetzeText(text);
-    }
-
-    void SetzeText(const QString& text) {
-        setText(text);
-        if (groesse_ != Groesse::Fest) {
-            const int breite = fontMetrics().horizontalAdvance(text);
-            QRect lage = geometry();
-            if (groesse_ == Groesse::RechtsFest) {
-                lage.setLeft(lage.left() + lage.width() - breite);
-            } else {
-                lage.setWidth(breite);
-            }
-            setGeometry(lage);
-        }
-        if (!zugangsName_.isEmpty()) {
-            setAccessibleName(zugangsName_ + QStringLiteral(", ") + text + u' ' + zugangsCode_);
-        }
-    }
-
-    // The currency a result is shown in, for assistive technology.
-    void SetzeWaehrung(const QString& name, const QString& code) {
-        zugangsName_ = name;
-        zugangsCode_ = code;
-        SetzeText(text());
-    }
-
-private:
-    Groesse groesse_;
-    QString zugangsName_;
-    QString zugangsCode_;
-};
-
 namespace {
 
-// A band behind every other result row: silver with a black outline, both ORed
-// onto what lies beneath. On the light grey window that changes no pixel.
-class TShape : public QWidget {
-public:
-    TShape(QWidget* parent, const QString& name, int y) : QWidget(parent) {
-        setObjectName(name);
-        setGeometry(8, y, 305, 17);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        p.setPen(Qt::black);
-        p.setBrush(QColor(192, 192, 192));
-        p.drawRect(0, 0, width() - 1, height() - 1);
-    }
-};
-
-constexpr QColor kFensterfarbe(230, 230, 230);
 constexpr QColor kEntwurfsfarbe(240, 251, 255);
 const QString kErgebnisHinweis =
     QStringLiteral("Doppelklick überträgt Ergebnis in die Zwischenablage");
@@ -155,29 +95,10 @@ QString ErlaubteTasten(const Trennzeichen& t) {
            QStringLiteral("0123456789Cc");
 }
 
-// The picture with the colour of its bottom-left pixel made transparent.
-QIcon Maskiert(QPixmap bild) {
-    if (bild.isNull()) return {};
-    const QColor grund = bild.toImage().pixelColor(0, bild.height() - 1);
-    bild.setMask(bild.createMaskFromColor(grund, Qt::MaskInColor));
-    return QIcon(bild);
-}
-
-QToolButton* FlacherKnopf(QWidget* parent, const char* name, const QRect& lage) {
-    auto* knopf = new QToolButton(parent);
-    knopf->setObjectName(QString::fromLatin1(name));
-    knopf->setGeometry(lage);
-    knopf->setAutoRaise(true);
-    knopf->setFocusPolicy(Qt::NoFocus);
-    knopf->setCursor(Qt::PointingHandCursor);
-    return knopf;
-}
-
-TLabel* Bild(QWidget* parent, const char* name, const QRect& lage, const QString& datei) {
-    auto* bild = new TLabel(parent, name, QString(), lage, TLabel::Groesse::Fest);
-    bild->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    bild->setPixmap(QPixmap(datei));
-    return bild;
+TLabel* BildLabel(QWidget* parent, const char* name, const QRect& lage, Bild bild) {
+    auto* label = new TLabel(parent, name, QString(), lage, TLabel::Groesse::Fest);
+    label->SetzeBild(bild);
+    return label;
 }
 
 // A handler as Qt calls it: its errors go to the error display.
@@ -205,14 +126,15 @@ TfrmMain::TfrmMain(std::filesystem::path einstellungen, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("xxx"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kEntwurfsfarbe);
-    setPalette(palette);
+    setPalette(Fensterpalette(kEntwurfsfarbe));
+    // Qt's tool tips take their colours from here, not from the window.
+    QToolTip::setPalette(Fensterpalette());
     setFont(Schrift("MS Sans Serif", kPixel));
     SetzeAeussereHoehe(kErweitert);
 
     ErzeugeSteuerelemente();
     ErzeugeMenue();
+    ErzeugeTasten();
     SetzeTrennzeichen(SystemTrennzeichen());
 
     // FormCreate; also gives every result label its accessible currency name.
@@ -236,14 +158,14 @@ void TfrmMain::ErzeugeSteuerelemente() {
     }
 
     // Top strip.
-    Image1 = Bild(this, "Image1", QRect(8, -1, 46, 57), QStringLiteral(":/bilder/logo.png"));
+    Image1 = BildLabel(this, "Image1", QRect(8, -1, 46, 57), Bild::Logo);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setToolTip(BankAdresse() + QStringLiteral(" im Standardbrowser öffnen"));
-    Image3 =
-        Bild(this, "Image3", QRect(184, 216, 17, 17), QStringLiteral(":/bilder/dreieck_unten.png"));
+    Image1->setAccessibleName(QStringLiteral("Logo der Brennholtbank"));
+    Image1->setAccessibleDescription(Image1->toolTip());
+    Image3 = BildLabel(this, "Image3", QRect(184, 216, 17, 17), Bild::DreieckUnten);
     Image3->hide();
-    Image4 = Bild(this, "Image4", QRect(184, 240, 17, 17),
-                  QStringLiteral(":/bilder/dreieck_rechts.png"));
+    Image4 = BildLabel(this, "Image4", QRect(184, 240, 17, 17), Bild::DreieckRechts);
     Image4->hide();
 
     Button1 = new QPushButton(QStringLiteral("Button1"), this);
@@ -257,32 +179,43 @@ void TfrmMain::ErzeugeSteuerelemente() {
     edWaehrung->setFont(Schrift("MS Sans Serif", kPixel, true));
     edWaehrung->setToolTip(QStringLiteral("Doppelklick überträgt Wert aus der Zwischenablage"));
     edWaehrung->setAccessibleName(QStringLiteral("Betrag"));
+    edWaehrung->setAccessibleDescription(
+        QStringLiteral("Betrag in der Eingabewährung. Enter oder C löscht ihn, Strg+V oder "
+                       "Doppelklick fügt einen Betrag aus der Zwischenablage ein."));
 
     Button2 = new QPushButton(QStringLiteral("Button2"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(272, 62, 17, 17);
     Button2->hide();
-    setTabOrder(Button1, edWaehrung);
-    setTabOrder(edWaehrung, Button2);
 
-    QPalette schwarz = palette();
-    schwarz.setColor(QPalette::ButtonText, Qt::black);
-    sbEingabe = FlacherKnopf(this, "sbEingabe", QRect(272, 16, 41, 21));
-    sbAusgabe = FlacherKnopf(this, "sbAusgabe", QRect(272, 40, 41, 21));
+    sbEingabe = new TFlacherKnopf(this, "sbEingabe", QRect(272, 16, 41, 21));
+    sbEingabe->setAccessibleDescription(
+        QStringLiteral("Öffnet die Auswahl der Eingabewährung (F4)"));
+    sbAusgabe = new TFlacherKnopf(this, "sbAusgabe", QRect(272, 40, 41, 21));
+    sbAusgabe->setAccessibleDescription(
+        QStringLiteral("Öffnet die Auswahl der Ausgabewährung (Umschalt+F4)"));
     for (QToolButton* knopf : {sbEingabe, sbAusgabe}) {
         knopf->setText(QStringLiteral("DEM"));
         knopf->setFont(Schrift("Arial", kPixel, true));
-        knopf->setPalette(schwarz);
     }
-    sbGroesse = FlacherKnopf(this, "sbGroesse", QRect(9, 59, 23, 18));
+    sbGroesse = new TFlacherKnopf(this, "sbGroesse", QRect(9, 59, 23, 18));
     sbGroesse->setToolTip(QStringLiteral("Grösse"));
-    sbInfo = FlacherKnopf(this, "sbInfo", QRect(33, 59, 23, 18));
+    sbGroesse->setIconSize(Bildgroesse(Bild::DreieckUnten));
+    sbGroesse->setAccessibleDescription(
+        QStringLiteral("Wechselt zwischen kompakter und erweiterter Ansicht (F2)"));
+    sbInfo = new TFlacherKnopf(this, "sbInfo", QRect(33, 59, 23, 18));
     sbInfo->setToolTip(QStringLiteral("Info"));
-    {
-        const QPixmap info(QStringLiteral(":/bilder/info.png"));
-        sbInfo->setIcon(Maskiert(info));
-        if (!info.isNull()) sbInfo->setIconSize(info.size());
-    }
+    sbInfo->setIcon(BildIcon(Bild::Info));
+    sbInfo->setIconSize(Bildgroesse(Bild::Info));
+    sbInfo->setAccessibleName(QStringLiteral("Info und Fremdwährungen"));
+    sbInfo->setAccessibleDescription(
+        QStringLiteral("Öffnet den Dialog mit den Fremdwährungen und der Info zum Euro (F1)"));
+    setTabOrder(Button1, edWaehrung);
+    setTabOrder(edWaehrung, sbEingabe);
+    setTabOrder(sbEingabe, sbAusgabe);
+    setTabOrder(sbAusgabe, sbGroesse);
+    setTabOrder(sbGroesse, sbInfo);
+    setTabOrder(sbInfo, Button2);
 
     lAusgabe = new TLabel(this, "lAusgabe", QStringLiteral("0,00"), QRect(235, 43, 29, 16),
                           TLabel::Groesse::RechtsFest);
@@ -329,6 +262,9 @@ void TfrmMain::ErzeugeSteuerelemente() {
         }
     }
     lAusgabe->setToolTip(kErgebnisHinweis);
+    lAusgabe->setAccessibleDescription(
+        QStringLiteral("Ergebnis in der Ausgabewährung. Strg+C oder Doppelklick kopiert es in "
+                       "die Zwischenablage."));
     lAusgabe->beiDoppelklick = [this] { MitFehleranzeige([this] { InClipBoard(lAusgabe); }); };
 
     // The order in which RechneNeu writes them.
@@ -359,6 +295,10 @@ void TfrmMain::ErzeugeSteuerelemente() {
 void TfrmMain::ErzeugeMenue() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Einkleiden(PopupMenu1);
+    // The current currency of the caller carries the check mark.
+    auto* gruppe = new QActionGroup(PopupMenu1);
+    gruppe->setExclusive(true);
     for (std::size_t i = 0; i < kZeilen.size(); ++i) {
         if (i == kFremdeZeile) {
             QAction* trenner = PopupMenu1->addSeparator();
@@ -369,9 +309,31 @@ void TfrmMain::ErzeugeMenue() {
         QAction* eintrag = PopupMenu1->addAction(fremd ? QString::fromLatin1(kZeilen[i].menue)
                                                        : Text(kFesteWaehrungen[i].menuName));
         eintrag->setObjectName(QString::fromLatin1(kZeilen[i].menue));
+        eintrag->setCheckable(true);
+        gruppe->addAction(eintrag);
+        menueEintraege_[i] = eintrag;
         connect(eintrag, &QAction::triggered, this,
                 [this, slot] { MitFehleranzeige([&] { AfterPopup(slot); }); });
     }
+}
+
+void TfrmMain::ErzeugeTasten() {
+    auto taste = [this](QKeySequence folge, void (TfrmMain::*handler)()) {
+        auto* aktion = new QAction(this);
+        aktion->setShortcut(folge);
+        aktion->setShortcutContext(Qt::WindowShortcut);
+        addAction(aktion);
+        connect(aktion, &QAction::triggered, this, Sicher(this, handler));
+    };
+    taste(Qt::Key_F1, &TfrmMain::mnuInfoClick);
+    taste(Qt::Key_F2, &TfrmMain::sbGroesseClick);
+    taste(Qt::Key_F4, &TfrmMain::sbEingabeClick);
+    taste(Qt::SHIFT | Qt::Key_F4, &TfrmMain::sbAusgabeClick);
+    taste(QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::KopiereAusgabe);
+    taste(QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::edWaehrungsDblClick);
+    // Typed into the field, these two would be control characters for its filter.
+    edWaehrung->UeberlasseTasten(
+        {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_V)});
 }
 
 void TfrmMain::SetzeTrennzeichen(const Trennzeichen& t) {
@@ -394,9 +356,7 @@ void TfrmMain::LadeFremdwaehrungen() {
     WendeFremdAn(Lade(einstellungen_, stand_.trennzeichen));
     for (const auto& [knopf, slot] : {std::pair{sbEingabe, stand_.Eingabewaehrung},
                                       std::pair{sbAusgabe, stand_.Ausgabewaehrung}}) {
-        if (slot >= kErsterFremdSlot && slot < kErsterFremdSlot + 3) {
-            knopf->setText(Text(stand_.Code(slot)));
-        }
+        if (slot >= kErsterFremdSlot && slot < kErsterFremdSlot + 3) ZeigeWaehrung(knopf, slot);
     }
     BenenneErgebnisse();
 }
@@ -451,10 +411,14 @@ void TfrmMain::SetzeImmerOben(bool an) {
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == an) return;
     const bool sichtbar = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, an);  // hides the window
-    if (sichtbar) {
-        show();
-        activateWindow();
-    }
+    if (sichtbar) ZurueckZumBetrag();
+}
+
+void TfrmMain::ZurueckZumBetrag() {
+    show();
+    raise();
+    activateWindow();
+    edWaehrung->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TfrmMain::SetzeAeussereHoehe(int hoehe) {
@@ -462,11 +426,22 @@ void TfrmMain::SetzeAeussereHoehe(int hoehe) {
     setFixedSize(kBreite, hoehe - kRahmenhoehe);
 }
 
+void TfrmMain::BleibAufDemSchirm() {
+    const QScreen* bildschirm = screen();
+    if (bildschirm == nullptr) return;
+    // Before the window manager framed the window, take the frame to be as
+    // high as the one the outer heights allow for.
+    QRect aussen = frameGeometry();
+    if (aussen.height() == height()) aussen.setHeight(aeussereHoehe_);
+    move(InFlaeche(aussen, bildschirm->availableGeometry()));
+}
+
 void TfrmMain::SetzeGroessenbild() {
-    const QLabel* bild = aeussereHoehe_ > kGrenzhoehe ? Image4 : Image3;
-    const QPixmap pixmap = bild->pixmap();
-    sbGroesse->setIcon(Maskiert(pixmap));
-    if (!pixmap.isNull()) sbGroesse->setIconSize(pixmap.size());
+    const bool erweitert = aeussereHoehe_ > kGrenzhoehe;
+    const TLabel* bild = erweitert ? Image4 : Image3;
+    if (bild->Bildart()) sbGroesse->setIcon(BildIcon(*bild->Bildart()));
+    sbGroesse->setAccessibleName(erweitert ? QStringLiteral("Nur das Ergebnis zeigen")
+                                           : QStringLiteral("Alle Währungen zeigen"));
 }
 
 void TfrmMain::showEvent(QShowEvent* e) {
@@ -475,23 +450,22 @@ void TfrmMain::showEvent(QShowEvent* e) {
     gezeigt_ = true;
     FormShow();
     // Centred once, with the size the window has now; later size changes keep
-    // the top-left corner.
+    // the top-left corner unless the window would leave the screen.
     if (const QScreen* bildschirm = screen()) {
-        const QRect flaeche = bildschirm->geometry();
+        const QRect flaeche = bildschirm->availableGeometry();
         move(flaeche.x() + (flaeche.width() - kBreite) / 2,
              flaeche.y() + (flaeche.height() - aeussereHoehe_) / 2);
+        BleibAufDemSchirm();
     }
     activateWindow();
     edWaehrung->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TfrmMain::FormShow() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kFensterfarbe);
-    setPalette(palette);
+    setPalette(Fensterpalette(kFensterfarbe));
     setAutoFillBackground(true);
-    sbEingabe->setText(Text(stand_.Code(stand_.Eingabewaehrung)));
-    sbAusgabe->setText(Text(stand_.Code(stand_.Ausgabewaehrung)));
+    ZeigeWaehrung(sbEingabe, stand_.Eingabewaehrung);
+    ZeigeWaehrung(sbAusgabe, stand_.Ausgabewaehrung);
     stand_.Nachkommastellen = 2;
     erlaubteTasten_ = ErlaubteTasten(stand_.trennzeichen);
     setWindowTitle(QStringLiteral("Brennholtbank"));
@@ -545,6 +519,10 @@ void TfrmMain::InClipBoard(const QLabel* label) {
     QGuiApplication::clipboard()->setText(label->text());
 }
 
+void TfrmMain::KopiereAusgabe() {
+    InClipBoard(lAusgabe);
+}
+
 void TfrmMain::sbEingabeClick() {
     OeffneMenue(Button1);
 }
@@ -557,18 +535,34 @@ void TfrmMain::OeffneMenue(QPushButton* aufrufer) {
     // The menu opens at the hidden button's top-left corner, just below the
     // currency button, and remembers which one called it.
     popupAufrufer_ = aufrufer;
+    const int aktuell = aufrufer == Button1 ? stand_.Eingabewaehrung : stand_.Ausgabewaehrung;
+    QAction* markiert = nullptr;
+    for (std::size_t i = 0; i < kZeilen.size(); ++i) {
+        QAction* eintrag = menueEintraege_[i];
+        const bool ist = ZeilenSlot(i) == aktuell && !eintrag->isSeparator();
+        eintrag->setChecked(ist);
+        if (ist) markiert = eintrag;
+    }
     PopupMenu1->popup(aufrufer->mapToGlobal(QPoint(0, 0)));
+    if (markiert != nullptr) PopupMenu1->setActiveAction(markiert);
+}
+
+void TfrmMain::ZeigeWaehrung(QToolButton* knopf, int slot) {
+    knopf->setText(Text(stand_.Code(slot)));
+    const QString rolle =
+        knopf == sbEingabe ? QStringLiteral("Eingabewährung") : QStringLiteral("Ausgabewährung");
+    knopf->setAccessibleName(rolle + QStringLiteral(": ") + Zeilenname(slot) +
+                             QStringLiteral(" (") + knopf->text() + u')');
 }
 
 void TfrmMain::AfterPopup(int slot) {
-    const QString code = Text(stand_.Code(slot));
     if (popupAufrufer_ == Button1) {
-        sbEingabe->setText(code);
         stand_.Eingabewaehrung = slot;
+        ZeigeWaehrung(sbEingabe, slot);
     } else {
-        sbAusgabe->setText(code);
         stand_.Ausgabewaehrung = slot;
-        lAusgabe->SetzeWaehrung(Zeilenname(slot), code);
+        ZeigeWaehrung(sbAusgabe, slot);
+        lAusgabe->SetzeWaehrung(Zeilenname(slot), Text(stand_.Code(slot)));
     }
     RechneNeu();
 }
@@ -576,6 +570,7 @@ void TfrmMain::AfterPopup(int slot) {
 void TfrmMain::sbGroesseClick() {
     SetzeAeussereHoehe(aeussereHoehe_ > kGrenzhoehe ? kKompakt : kErweitert);
     SetzeGroessenbild();
+    if (isVisible()) BleibAufDemSchirm();
 }
 
 void TfrmMain::Image1Click() {
@@ -584,13 +579,20 @@ void TfrmMain::Image1Click() {
 
 void TfrmMain::mnuInfoClick() {
     // Created for this one use and gone when the handler returns.
-    TfrmInfo frmInfo(*this);
-    // Outer sizes; the dialog has no frame yet, so it is taken to get one like ours.
-    const QRect aussen = frameGeometry();
-    const int rahmenbreite = aussen.width() - width();
-    const QRect flaeche = screen()->availableGeometry();
-    frmInfo.move(InfoLage(aussen, frmInfo.width() + rahmenbreite, flaeche.y() + flaeche.height()));
-    frmInfo.exec();
+    {
+        TfrmInfo frmInfo(*this);
+        // Outer sizes; the dialog has no frame yet, so it is taken to get one like ours.
+        const QRect aussen = frameGeometry();
+        const QSize rahmen = aussen.size() - size();
+        const QRect flaeche = screen()->availableGeometry();
+        const QSize dialog = frmInfo.size() + rahmen;
+        const QPoint lage = InfoLage(aussen, dialog.width(), flaeche.y() + flaeche.height());
+        frmInfo.move(InFlaeche(QRect(lage, dialog), flaeche));
+        frmInfo.exec();
+    }
+    // However the dialog ended: a stay-on-top change rebuilt this window
+    // while the dialog was open, and nothing else gives it the keys again.
+    if (isVisible()) ZurueckZumBetrag();
 }
 
 }  // namespace ww

@@ -8,8 +8,10 @@
 #include <array>
 #include <filesystem>
 
+#include "app/hauptfenster_sicht.h"
 #include "core/umrechnung.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -21,7 +23,10 @@ class TCurrencyEdit;
 class TLabel;
 struct Einstellungen;
 
-class TfrmMain : public QWidget {
+// Keys, whatever has the focus: F1 info, F2 size, F4 and Shift+F4 the currency
+// menu of the input and the output currency, Ctrl+C copies the output result,
+// Ctrl+V pastes an amount.
+class TfrmMain : public QWidget, public THauptfensterSicht {
     Q_OBJECT
 public:
     // Outer heights of the compact and the expanded window; the client area is
@@ -44,24 +49,25 @@ public:
     // (rates, codes, names, menu items) and the stay-on-top choice as loaded,
     // without switching the window style. Input and output currency, size and
     // button pictures stay; a currency button set to a foreign slot shows its new code.
-    void LadeFremdwaehrungen();
+    void LadeFremdwaehrungen() override;
     // Writes all seventeen results from the amount field. Throws
     // KonvertierungsFehler or GleitkommaFehler; rows written before stay written.
-    void RechneNeu();
+    void RechneNeu() override;
 
+    QWidget& Fenster() override { return *this; }
     Umrechnung& Stand() { return stand_; }
-    const Umrechnung& Stand() const { return stand_; }
+    const Umrechnung& Stand() const override { return stand_; }
 
     // The stay-on-top choice as last loaded from the settings.
-    bool ImmerOben() const { return immerOben_; }
+    bool ImmerOben() const override { return immerOben_; }
     // Switches the window's stay-on-top style; nothing happens if it already has it.
-    void SetzeImmerOben(bool an);
+    void SetzeImmerOben(bool an) override;
 
     // The name a slot's row shows: a fixed currency's, or a foreign one's as
     // loaded; empty for a slot outside 1 to 16.
-    QString Zeilenname(int slot) const;
+    QString Zeilenname(int slot) const override;
 
-    const std::filesystem::path& Einstellungsdatei() const { return einstellungen_; }
+    const std::filesystem::path& Einstellungsdatei() const override { return einstellungen_; }
 
     // The outer height the window has in the settings' sense (105 or 383).
     int AeussereHoehe() const { return aeussereHoehe_; }
@@ -82,18 +88,23 @@ protected:
 private:
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
+    void ErzeugeTasten();
     void FormShow();
     void edWaehrungsKeyPress(QChar& key);
     void edWaehrungsChange();
     void edWaehrungsDblClick();
     void InClipBoard(const QLabel* label);
+    void KopiereAusgabe();
     void sbEingabeClick();
     void sbAusgabeClick();
     void sbGroesseClick();
     void mnuInfoClick();
     void Image1Click();
     void OeffneMenue(QPushButton* aufrufer);
+    void ZeigeWaehrung(QToolButton* knopf, int slot);
     void SetzeAeussereHoehe(int hoehe);
+    void BleibAufDemSchirm();
+    void ZurueckZumBetrag();
     void SetzeGroessenbild();
     void SetzeMenuetext(int fremd, const QString& text);
     void WendeFremdAn(const Einstellungen& e);
@@ -109,8 +120,8 @@ private:
     QPushButton* popupAufrufer_ = nullptr;
 
     TLabel* Image1 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image4 = nullptr;
+    TLabel* Image3 = nullptr;
+    TLabel* Image4 = nullptr;
     TCurrencyEdit* edWaehrung = nullptr;
     QToolButton* sbEingabe = nullptr;
     QToolButton* sbAusgabe = nullptr;
@@ -119,6 +130,8 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    // The menu's currency entries by row, in the order of the rows.
+    std::array<QAction*, 16> menueEintraege_{};
     TLabel* lAusgabe = nullptr;
     std::array<TLabel*, 3> lFremdText{};
     std::array<TLabel*, 3> lFremdIso{};

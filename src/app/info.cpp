@@ -3,15 +3,21 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 #include <QUrl>
 #include <string>
 
+#include "app/farben.h"
 #include "app/fehleranzeige.h"
-#include "app/hauptfenster.h"
+#include "app/flacherknopf.h"
+#include "app/hauptfenster_sicht.h"
 #include "app/klicklabel.h"
 #include "core/zahlen.h"
 #include "settings/einstellungen.h"
@@ -20,7 +26,6 @@ namespace ww {
 
 namespace {
 
-constexpr QColor kFensterfarbe(230, 230, 230);
 constexpr QColor kEntwurfsfarbe(0, 0, 255);
 constexpr std::array<int, 3> kZeileY{38, 64, 90};
 
@@ -55,6 +60,26 @@ public:
         const QFontMetrics fm = fontMetrics();
         resize(fm.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), fm.height());
     }
+
+protected:
+    // A link reached by Tab opens on Space, as a button would; Enter stays
+    // the dialog's OK.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (beiKlick && e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+            beiKlick();
+            return;
+        }
+        TKlickLabel::keyPressEvent(e);
+    }
+
+    void paintEvent(QPaintEvent* e) override {
+        TKlickLabel::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        QStyleOptionFocusRect marke;
+        marke.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &marke, &p, this);
+    }
 };
 
 QLabel* Beschriftung(QWidget* parent, const char* name, const QString& text, const QRect& lage,
@@ -88,9 +113,9 @@ QPoint InfoLage(const QRect& hauptfenster, int dialogBreite, int schirmHoehe) {
     return {links, oben};
 }
 
-TfrmInfo::TfrmInfo(TfrmMain& frmMain)
-    : QDialog(&frmMain, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+TfrmInfo::TfrmInfo(THauptfensterSicht& frmMain)
+    : QDialog(&frmMain.Fenster(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       frmMain_(frmMain) {
     setObjectName(QStringLiteral("frmInfo"));
     setModal(true);
@@ -98,11 +123,10 @@ TfrmInfo::TfrmInfo(TfrmMain& frmMain)
     setWindowTitle(QStringLiteral("xxx"));
     setFixedSize(kBreite, kHoehe);
     setFont(Schrift("MS Sans Serif", 13));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kEntwurfsfarbe);
-    setPalette(palette);
+    setPalette(Fensterpalette(kEntwurfsfarbe));
     setAutoFillBackground(true);
     ErzeugeSteuerelemente();
+    HalteFokusSichtbar(this);
 }
 
 TfrmInfo::~TfrmInfo() = default;
@@ -113,6 +137,8 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     chbOnTop->setObjectName(QStringLiteral("chbOnTop"));
     chbOnTop->setGeometry(10, 12, 159, 17);
     chbOnTop->setFont(Schrift("Arial", 12, true));
+    chbOnTop->setAccessibleDescription(
+        QStringLiteral("Leertaste schaltet um; Enter speichert, Esc schliesst ohne Speichern"));
 
     Beschriftung(this, "Label3", QStringLiteral("1 Euro sind"), QRect(192, 24, 66, 16),
                  Schrift("Arial", 13));
@@ -128,6 +154,10 @@ void TfrmInfo::ErzeugeSteuerelemente() {
         edIso[i]->setMaxLength(3);
         edKurs[i] = Feld(this, QStringLiteral("edKurs") + nr, QRect(193, y, 97, 24));
         edKurs[i]->setText(QStringLiteral("0,00"));
+        edFremd[i]->setAccessibleName(QStringLiteral("Name der Fremdwährung ") + nr);
+        edIso[i]->setAccessibleName(QStringLiteral("Code der Fremdwährung ") + nr);
+        edKurs[i]->setAccessibleName(QStringLiteral("Kurs der Fremdwährung ") + nr +
+                                     QStringLiteral(", Einheiten für 1 Euro"));
         for (QWidget* feld : {static_cast<QWidget*>(edFremd[i]), static_cast<QWidget*>(edIso[i]),
                               static_cast<QWidget*>(edKurs[i])}) {
             setTabOrder(vorher, feld);
@@ -152,6 +182,9 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     auto* url = new TTextLabel(this, "lURL", QPoint(97, 280), Schrift("Arial", 12, true, true));
     url->setCursor(Qt::PointingHandCursor);
     url->beiKlick = [this] { MitFehleranzeige([this] { lURLClick(); }); };
+    url->setFocusPolicy(Qt::TabFocus);
+    url->setAccessibleName(QStringLiteral("Website der Bank im Standardbrowser öffnen"));
+    url->setAccessibleDescription(QStringLiteral("Leertaste öffnet die Website"));
     lURL = url;
     lFirma = new TTextLabel(this, "lFirma", QPoint(88, 304), Schrift("Arial", 12, true));
     auto* mail = new TTextLabel(this, "lMail", QPoint(145, 304), Schrift("Arial", 12, true, true));
@@ -159,17 +192,13 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     mail->beiKlick = [this] { MitFehleranzeige([this] { lMailClick(); }); };
     lMail = mail;
 
-    sbOk = new QToolButton(this);
-    sbOk->setObjectName(QStringLiteral("sbOk"));
+    sbOk = new TFlacherKnopf(this, "sbOk", QRect(248, 304, 33, 22));
     sbOk->setText(QStringLiteral("OK"));
-    sbOk->setGeometry(248, 304, 33, 22);
     sbOk->setFont(Schrift("Arial", 15, true));
-    sbOk->setAutoRaise(true);
-    sbOk->setFocusPolicy(Qt::NoFocus);
-    sbOk->setCursor(Qt::PointingHandCursor);
-    QPalette knopf = sbOk->palette();
-    knopf.setColor(QPalette::ButtonText, Qt::black);
-    sbOk->setPalette(knopf);
+    sbOk->setAccessibleDescription(
+        QStringLiteral("Speichert die Fremdwährungen und schliesst (Enter)"));
+    setTabOrder(edKurs[2], lURL);
+    setTabOrder(lURL, sbOk);
     connect(sbOk, &QToolButton::clicked, this,
             [this] { MitFehleranzeige([this] { sbOkClick(); }); });
 }
@@ -179,10 +208,18 @@ void TfrmInfo::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) FormShow();
 }
 
+void TfrmInfo::keyPressEvent(QKeyEvent* e) {
+    // Enter saves from wherever the focus is; Esc is QDialog's reject.
+    if (IstEnter(e)) {
+        e->accept();
+        MitFehleranzeige([this] { sbOkClick(); });
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void TfrmInfo::FormShow() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kFensterfarbe);
-    setPalette(palette);
+    setPalette(Fensterpalette(kFensterfarbe));
 
     static_cast<TTextLabel*>(lURL)->SetzeText(BankAdresse());
     static_cast<TTextLabel*>(lMail)->SetzeText(QString());

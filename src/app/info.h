@@ -14,7 +14,7 @@ class QToolButton;
 
 namespace ww {
 
-class TfrmMain;
+class THauptfensterSicht;
 
 // The dialog's outer top-left corner: level with the main window's top unless
 // it would then reach below the screen's bottom edge, and centred on the main
@@ -28,12 +28,13 @@ public:
     static constexpr int kHoehe = 331;
 
     // Owned by the main window, whose currencies it reads when shown and
-    // writes back on OK.
-    explicit TfrmInfo(TfrmMain& frmMain);
+    // writes back on OK. Enter is the OK, Esc closes without saving.
+    explicit TfrmInfo(THauptfensterSicht& frmMain);
     ~TfrmInfo() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void ErzeugeSteuerelemente();
@@ -42,7 +43,7 @@ private:
     void lURLClick();
     void lMailClick();
 
-    TfrmMain& frmMain_;
+    THauptfensterSicht& frmMain_;
     QCheckBox* chbOnTop = nullptr;
     std::array<QLineEdit*, 3> edFremd{};
     std::array<QLineEdit*, 3> edIso{};

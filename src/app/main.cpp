@@ -12,6 +12,7 @@
 #include "app/hauptfenster.h"
 #include "app/signale.h"
 #include "app/splash.h"
+#include "app/uebersetzung.h"
 #include "settings/ablage.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         return ww::GibAus(vorab);
     }
     ww::TApplication app(argc, argv);
+    ww::LadeQtUebersetzung(app);
     const ww::Aufruf aufruf = ww::LiesAufruf({argv + 1, argv + argc}, true);
     if (aufruf.ende) return ww::GibAus(aufruf);
     // One id for the launcher, the metainfo and the running windows, set before

@@ -11,6 +11,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/bilder.h"
+#include "app/farben.h"
+#include "app/lage.h"
+
 namespace ww {
 
 namespace {
@@ -45,12 +49,25 @@ private:
     }
 };
 
+// At scales 1 and 2 the banner comes ready-drawn from the resources: drawing
+// its lettering would load the fonts before the splash can show.
+QPixmap Banner(qreal dpr) {
+    const QString datei = dpr == 1.0   ? QStringLiteral(":/bilder/banner.png")
+                          : dpr == 2.0 ? QStringLiteral(":/bilder/banner@2x.png")
+                                       : QString();
+    QPixmap fertig(datei);
+    if (fertig.isNull()) return Bildpixmap(Bild::Banner, dpr);
+    fertig.setDevicePixelRatio(dpr);
+    return fertig;
+}
+
 }  // namespace
 
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("SplashForm"));
     setFixedSize(kBreite, kHoehe);
+    setPalette(Fensterpalette());
 
     Panel1 = new TBevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -62,11 +79,13 @@ TSplashForm::TSplashForm(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(2, 2, kBreite - 4, kHoehe - 4);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/bilder/banner.png")));
+    Image1->setPixmap(Banner(devicePixelRatioF()));
 
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         const QRect g = schirm->geometry();
-        move(g.x() + (g.width() - kBreite) / 2, g.y() + (g.height() - kHoehe) / 2);
+        const QRect mitte(g.x() + (g.width() - kBreite) / 2, g.y() + (g.height() - kHoehe) / 2,
+                          kBreite, kHoehe);
+        move(InFlaeche(mitte, schirm->availableGeometry()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/farben.h"
 #include "app/fehleranzeige.h"
 
 namespace ww {
@@ -82,6 +83,10 @@ void TCurrencyEdit::SetzeTastenhandler(Tastenhandler handler) {
     tastenhandler_ = std::move(handler);
 }
 
+void TCurrencyEdit::UeberlasseTasten(QList<QKeySequence> tasten) {
+    fensterTasten_ = std::move(tasten);
+}
+
 QString TCurrencyEdit::Rohtext() const {
     return anzeige_ ? rohtext_ : text();
 }
@@ -145,11 +150,18 @@ void TCurrencyEdit::focusOutEvent(QFocusEvent* e) {
 
 bool TCurrencyEdit::event(QEvent* e) {
     // Keys that give a character belong to the filter, not to QLineEdit's own
-    // shortcuts (copy, paste, cut, undo, select all) or any other.
-    if (e->type() == QEvent::ShortcutOverride &&
-        !ZeichenDerTaste(static_cast<QKeyEvent*>(e)).isEmpty()) {
-        e->accept();
-        return true;
+    // shortcuts (copy, paste, cut, undo, select all) or any other, unless the
+    // window has claimed them.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        if (fensterTasten_.contains(QKeySequence(taste->keyCombination()))) {
+            e->ignore();
+            return true;
+        }
+        if (!ZeichenDerTaste(taste).isEmpty()) {
+            e->accept();
+            return true;
+        }
     }
     return QLineEdit::event(e);
 }
@@ -226,16 +238,33 @@ void TCurrencyEdit::Einfuegen() {
 }
 
 QMenu* TCurrencyEdit::Kontextmenue() {
-    QMenu* menue = createStandardContextMenu();
-    for (QAction* aktion : menue->actions()) {
-        // Qt names the entry only in newer versions; its text is Qt's own translation.
-        if (aktion->objectName() == u"edit-paste" ||
-            aktion->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) {
-            aktion->setObjectName(QStringLiteral("edit-paste"));
-            disconnect(aktion, &QAction::triggered, nullptr, nullptr);
-            connect(aktion, &QAction::triggered, this, &TCurrencyEdit::Einfuegen);
-        }
-    }
+    // Built here rather than taken from QLineEdit, whose entries carry no
+    // names to find the paste entry by. The texts are QLineEdit's own, so
+    // Qt's translation gives them in German. No entry shows a key: in this
+    // field Ctrl+letter is a character for the filter, and Ctrl+C and Ctrl+V
+    // are the window's (copy the result, paste an amount).
+    auto* menue = new QMenu(this);
+    menue->setObjectName(QStringLiteral("Kontextmenue"));
+    Einkleiden(menue);
+    const bool schreibbar = !isReadOnly();
+    auto eintrag = [&](const char* name, const QString& text, bool aktiv, auto handler) {
+        QAction* aktion = menue->addAction(text);
+        aktion->setObjectName(QString::fromLatin1(name));
+        aktion->setEnabled(aktiv);
+        connect(aktion, &QAction::triggered, this, handler);
+    };
+    eintrag("edit-undo", QLineEdit::tr("&Undo"), schreibbar && isUndoAvailable(),
+            [this] { undo(); });
+    eintrag("edit-redo", QLineEdit::tr("&Redo"), schreibbar && isRedoAvailable(),
+            [this] { redo(); });
+    menue->addSeparator();
+    eintrag("edit-cut", QLineEdit::tr("Cu&t"), schreibbar && hasSelectedText(), [this] { cut(); });
+    eintrag("edit-copy", QLineEdit::tr("&Copy"), hasSelectedText(), [this] { copy(); });
+    eintrag("edit-paste", QLineEdit::tr("&Paste"), schreibbar, [this] { Einfuegen(); });
+    eintrag("edit-delete", QLineEdit::tr("Delete"), schreibbar && hasSelectedText(),
+            [this] { del(); });
+    menue->addSeparator();
+    eintrag("select-all", QLineEdit::tr("Select All"), !text().isEmpty(), [this] { selectAll(); });
     return menue;
 }
 

@@ -3,7 +3,9 @@
 // way the calculator expects, normalises text set by the program, and shows a
 // grouped two-decimal display only while it lacks the focus.
 #include <QChar>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
 #include <QString>
 #include <functional>
@@ -29,6 +31,10 @@ public:
     using Tastenhandler = std::function<void(QChar& zeichen)>;
     void SetzeTastenhandler(Tastenhandler handler);
 
+    // Key combinations the field leaves to its window's shortcuts instead of
+    // reading them as control characters.
+    void UeberlasseTasten(QList<QKeySequence> tasten);
+
     // The raw text the user typed, also while the display format is shown.
     QString Rohtext() const;
 
@@ -46,8 +52,8 @@ public:
     // is replaced by the previous one, with a beep.
     void Einfuegen();
 
-    // The edit's context menu with its paste entry routed to Einfuegen; the
-    // caller owns it.
+    // The edit's context menu, with Qt's entries and texts and its paste entry
+    // ("edit-paste") routed to Einfuegen; the caller owns it.
     QMenu* Kontextmenue();
 
 signals:
@@ -76,6 +82,7 @@ private:
     QString dezimal_;
     QString tausender_;
     Tastenhandler tastenhandler_;
+    QList<QKeySequence> fensterTasten_;
     bool anzeige_ = false;  // the display format is shown, rohtext_ holds the text
     bool stumm_ = false;    // a rewrite that is no change
     QString rohtext_;

@@ -78,6 +78,7 @@ TEST(Fehleranzeige, DefaultIsAnApplicationModalCriticalBoxWithOk) {
     QString titel, text;
     QMessageBox::Icon symbol = QMessageBox::NoIcon;
     Qt::WindowModality modalitaet = Qt::NonModal;
+    bool obenAuf = false;
     QList<QAbstractButton*> knoepfe;
     bool hatOk = false;
     QTimer::singleShot(0, [&] {
@@ -90,6 +91,7 @@ TEST(Fehleranzeige, DefaultIsAnApplicationModalCriticalBoxWithOk) {
         text = box->text();
         symbol = box->icon();
         modalitaet = box->windowModality();
+        obenAuf = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         knoepfe = box->buttons();
         hatOk = box->button(QMessageBox::Ok) != nullptr;
         box->accept();
@@ -97,6 +99,7 @@ TEST(Fehleranzeige, DefaultIsAnApplicationModalCriticalBoxWithOk) {
     ZeigeFehler(std::runtime_error("Zwischenablage kann nicht geöffnet werden"));
     EXPECT_EQ(titel, QStringLiteral("Wechselwerk"));
     EXPECT_EQ(text, QStringLiteral("Zwischenablage kann nicht geöffnet werden."));
+    EXPECT_TRUE(obenAuf);  // never hidden behind the info dialog, which stays on top
     EXPECT_EQ(symbol, QMessageBox::Critical);
     EXPECT_EQ(modalitaet, Qt::ApplicationModal);
     EXPECT_EQ(knoepfe.size(), 1);

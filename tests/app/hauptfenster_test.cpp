@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QToolButton>
 #include <memory>
 
+#include "app/bilder.h"
+#include "app/fensterlabel.h"
 #include "app/waehrungsfeld.h"
 #include "haken.h"
 #include "settings/einstellungen.h"
@@ -188,14 +191,14 @@ TEST_P(VerworfeneTaste, ChangesNothingAndDoesNotBeep) {
     EXPECT_EQ(haken.toene, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tasten, VerworfeneTaste,
-    ::testing::Values(Taste{Qt::Key_Period, {}}, Taste{Qt::Key_Minus, {}}, Taste{Qt::Key_Plus, {}},
-                      Taste{Qt::Key_E, {}}, Taste{Qt::Key_X, {}}, Taste{Qt::Key_Space, {}},
-                      Taste{Qt::Key_Escape, {}}, Taste{Qt::Key_C, Qt::ControlModifier},
-                      Taste{Qt::Key_V, Qt::ControlModifier}, Taste{Qt::Key_X, Qt::ControlModifier},
-                      Taste{Qt::Key_Z, Qt::ControlModifier},
-                      Taste{Qt::Key_A, Qt::ControlModifier}));
+INSTANTIATE_TEST_SUITE_P(Tasten, VerworfeneTaste,
+                         ::testing::Values(Taste{Qt::Key_Period, {}}, Taste{Qt::Key_Minus, {}},
+                                           Taste{Qt::Key_Plus, {}}, Taste{Qt::Key_E, {}},
+                                           Taste{Qt::Key_X, {}}, Taste{Qt::Key_Space, {}},
+                                           Taste{Qt::Key_Escape, {}},
+                                           Taste{Qt::Key_X, Qt::ControlModifier},
+                                           Taste{Qt::Key_Z, Qt::ControlModifier},
+                                           Taste{Qt::Key_A, Qt::ControlModifier}));
 
 TEST_F(Hauptfenster, SecondSeparatorAndThirdDecimalAreRefusedWithABeep) {
     Oeffne();
@@ -310,25 +313,16 @@ TEST_F(Hauptfenster, DoubleClickCopiesAResultExceptTheDrachma) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("51,13"));
 }
 
-// Whether the button shows the picture of the hidden image, with the colour of
-// its bottom-left pixel transparent.
+// Whether the button shows the picture of the hidden image.
 ::testing::AssertionResult ZeigtBild(const QToolButton* knopf, const QLabel* quelle) {
-    const QImage bild = quelle->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    if (bild.isNull())
+    const auto* label = dynamic_cast<const TLabel*>(quelle);
+    if (label == nullptr || !label->Bildart())
         return ::testing::AssertionFailure() << quelle->objectName().toStdString() << " is empty";
+    const QImage bild =
+        Bildpixmap(*label->Bildart(), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage gezeigt =
         knopf->icon().pixmap(bild.size()).toImage().convertToFormat(QImage::Format_ARGB32);
-    if (gezeigt.size() != bild.size()) return ::testing::AssertionFailure() << "size differs";
-    const QRgb grund = bild.pixel(0, bild.height() - 1);
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            const bool durchsichtig = qAlpha(gezeigt.pixel(x, y)) == 0;
-            if (durchsichtig != (bild.pixel(x, y) == grund) ||
-                (!durchsichtig && gezeigt.pixel(x, y) != bild.pixel(x, y))) {
-                return ::testing::AssertionFailure() << "pixel " << x << "," << y;
-            }
-        }
-    }
+    if (gezeigt != bild) return ::testing::AssertionFailure() << "the pictures differ";
     return ::testing::AssertionSuccess();
 }
 
@@ -465,6 +459,189 @@ TEST_F(Hauptfenster, ScreenReadersHearCurrencyValueAndCode) {
     EXPECT_EQ(name("lAusgabe"), QStringLiteral("Euro, 51,13 EUR"));
     Waehle("sbAusgabe", "Italien", "Button2");
     EXPECT_EQ(name("lAusgabe"), QStringLiteral("Ital. Lire, 98.999,91 ITL"));
+}
+
+// --- keyboard ---
+
+TEST_F(Hauptfenster, F2TogglesTheSizeLikeTheButtonWhereverTheFocusIs) {
+    Oeffne();
+    auto* knopf = Element<QToolButton>("sbGroesse");
+    QTest::keyClick(Feld(), Qt::Key_F2);
+    EXPECT_EQ(fenster->AeussereHoehe(), 383);
+    EXPECT_TRUE(ZeigtBild(knopf, Element("Image4")));
+    Element<QToolButton>("sbInfo")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_EQ(fenster->AeussereHoehe(), 105);
+    EXPECT_TRUE(ZeigtBild(knopf, Element("Image3")));
+}
+
+struct MenueTaste {
+    Qt::KeyboardModifiers mod;
+    const char* anker;
+    const char* markiert;  // the menu entry of the caller's currency
+};
+
+void PrintTo(const MenueTaste& t, std::ostream* os) {
+    *os << t.anker;
+}
+
+class Waehrungstaste : public Hauptfenster, public ::testing::WithParamInterface<MenueTaste> {};
+
+// F4 for the input, Shift+F4 for the output currency: at the mouse's place,
+// with the caller's currency checked and preselected, so that the arrow keys
+// and Enter work from there.
+TEST_P(Waehrungstaste, OpensTheMenuAtItsPlaceWithTheCurrentCurrencyMarked) {
+    SpeichereAnsicht(datei, 6, 14, false, kDeutsch);  // ITL in, Fremd1 out
+    Oeffne();
+    Tippe("1000");
+    QTest::keyClick(Feld(), Qt::Key_F4, GetParam().mod);
+    auto* menue = Element<QMenu>("PopupMenu1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
+    EXPECT_EQ(menue->pos(), Element<QPushButton>(GetParam().anker)->mapToGlobal(QPoint(0, 0)));
+    QStringList markiert;
+    for (const QAction* a : menue->actions()) {
+        if (a->isChecked()) markiert << a->objectName();
+    }
+    EXPECT_EQ(markiert, QStringList{GetParam().markiert});
+    ASSERT_NE(menue->activeAction(), nullptr);
+    EXPECT_EQ(menue->activeAction()->objectName(), GetParam().markiert);
+
+    // One down from Italien is Luxembourg, one down from Fremd1 is Fremd2.
+    QTest::keyClick(menue, Qt::Key_Down);
+    QTest::keyClick(menue, Qt::Key_Return);
+    EXPECT_FALSE(menue->isVisible());
+    const bool eingabe = GetParam().mod == Qt::NoModifier;
+    EXPECT_EQ(Element<QToolButton>(eingabe ? "sbEingabe" : "sbAusgabe")->text(),
+              eingabe ? QStringLiteral("LUF") : QStringLiteral("GBP"));
+    EXPECT_TRUE(Feld()->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasten, Waehrungstaste,
+                         ::testing::Values(MenueTaste{Qt::NoModifier, "Button1", "Italien"},
+                                           MenueTaste{Qt::ShiftModifier, "Button2", "Fremd1"}),
+                         [](const auto& info) { return std::string(info.param.anker); });
+
+// The copy and paste keys of the window: the output result as a double click
+// on it copies it, an amount by the double-click paste rules, also when the
+// focus is on a button.
+TEST_F(Hauptfenster, CtrlCCopiesTheOutputResultAndCtrlVPastesAnAmount) {
+    Oeffne();
+    Tippe("12");
+    QTest::keyClick(Feld(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Text("lAusgabe"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("6,14"));
+    EXPECT_EQ(Feld()->text(), QStringLiteral("12"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+    QTest::keyClick(Feld(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Feld()->text(), QStringLiteral("1234,56"));
+    EXPECT_EQ(Text("lDeutschland"), QStringLiteral("1.234,56"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    auto* info = Element<QToolButton>("sbInfo");
+    info->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(info, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text("lDeutschland"), QStringLiteral("1.234,56"));
+    EXPECT_TRUE(haken.fehler.isEmpty());
+    EXPECT_EQ(haken.toene, 0);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+    QTest::keyClick(info, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text("lDeutschland"), QStringLiteral("5,00"));
+    QTest::keyClick(info, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2,56"));
+}
+
+// Tab walks from the amount field over the four buttons; each is pressed by
+// Space and by Enter. A click on a button leaves the focus in the field.
+TEST_F(Hauptfenster, ButtonsAreReachedByTabAndPressedBySpaceAndEnter) {
+    Oeffne();
+    QStringList reihenfolge;
+    for (int i = 0; i < 5; ++i) {
+        reihenfolge << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(reihenfolge,
+              (QStringList{"edWaehrung", "sbEingabe", "sbAusgabe", "sbGroesse", "sbInfo"}));
+    EXPECT_TRUE(Feld()->hasFocus());
+
+    auto* groesse = Element<QToolButton>("sbGroesse");
+    groesse->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(groesse, Qt::Key_Space);
+    EXPECT_EQ(fenster->AeussereHoehe(), 383);
+    QTest::keyClick(groesse, Qt::Key_Return);
+    EXPECT_EQ(fenster->AeussereHoehe(), 105);
+    QTest::keyClick(groesse, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(fenster->AeussereHoehe(), 383);
+
+    auto* ausgabe = Element<QToolButton>("sbAusgabe");
+    ausgabe->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ausgabe, Qt::Key_Return);
+    auto* menue = Element<QMenu>("PopupMenu1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
+    EXPECT_EQ(menue->pos(), Element<QPushButton>("Button2")->mapToGlobal(QPoint(0, 0)));
+    QTest::keyClick(menue, Qt::Key_Escape);
+    EXPECT_FALSE(menue->isVisible());
+
+    Feld()->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(groesse, Qt::LeftButton);
+    EXPECT_TRUE(Feld()->hasFocus());
+}
+
+// --- screen readers ---
+
+// Every control that takes the focus or shows a value has a name and a role
+// that a screen reader can announce; the buttons name what they do and their
+// descriptions name their keys.
+TEST_F(Hauptfenster, EveryFocusableOrValueShowingControlHasANameAndARole) {
+    Oeffne();
+    int geprueft = 0;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(fenster.get())) continue;
+        const bool fokus = (w->focusPolicy() & Qt::TabFocus) != 0;
+        const auto* label = qobject_cast<QLabel*>(w);
+        const bool wert = label != nullptr && !label->text().isEmpty();
+        if (!fokus && !wert) continue;
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(zugang, nullptr) << w->objectName().toStdString();
+        EXPECT_FALSE(zugang->text(QAccessible::Name).trimmed().isEmpty())
+            << w->objectName().toStdString();
+        const QAccessible::Role erwartet = qobject_cast<QToolButton*>(w) ? QAccessible::Button
+                                           : qobject_cast<QLineEdit*>(w) ? QAccessible::EditableText
+                                                                         : QAccessible::StaticText;
+        EXPECT_EQ(zugang->role(), erwartet) << w->objectName().toStdString();
+        ++geprueft;
+    }
+    EXPECT_GE(geprueft, 5 + 16 * 3 + 1);
+
+    const auto zugang = [this](const char* objekt) {
+        return QAccessible::queryAccessibleInterface(Element<QWidget>(objekt));
+    };
+    EXPECT_EQ(zugang("sbEingabe")->text(QAccessible::Name),
+              QStringLiteral("Eingabewährung: Deut. Mark (DEM)"));
+    EXPECT_EQ(zugang("sbAusgabe")->text(QAccessible::Name),
+              QStringLiteral("Ausgabewährung: Euro (EUR)"));
+    EXPECT_EQ(zugang("sbGroesse")->text(QAccessible::Name),
+              QStringLiteral("Alle Währungen zeigen"));
+    EXPECT_EQ(zugang("sbInfo")->text(QAccessible::Name), QStringLiteral("Info und Fremdwährungen"));
+    const std::pair<const char*, const char*> tasten[] = {
+        {"sbEingabe", "(F4)"}, {"sbAusgabe", "(Umschalt+F4)"}, {"sbGroesse", "(F2)"},
+        {"sbInfo", "(F1)"},    {"lAusgabe", "Strg+C"},         {"edWaehrung", "Strg+V"}};
+    for (const auto& [objekt, taste] : tasten) {
+        EXPECT_TRUE(
+            zugang(objekt)->text(QAccessible::Description).contains(QString::fromLatin1(taste)))
+            << objekt;
+    }
+    // The tooltips stay those of the layout.
+    EXPECT_EQ(Element<QToolButton>("sbInfo")->toolTip(), QStringLiteral("Info"));
+    EXPECT_EQ(Element<QToolButton>("sbGroesse")->toolTip(), QStringLiteral("Grösse"));
+
+    QTest::keyClick(Feld(), Qt::Key_F2);
+    EXPECT_EQ(zugang("sbGroesse")->text(QAccessible::Name),
+              QStringLiteral("Nur das Ergebnis zeigen"));
+    Waehle("sbAusgabe", "Italien", "Button2");
+    EXPECT_EQ(zugang("sbAusgabe")->text(QAccessible::Name),
+              QStringLiteral("Ausgabewährung: Ital. Lire (ITL)"));
 }
 
 }  // namespace

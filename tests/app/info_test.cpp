@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -302,8 +303,9 @@ TEST_F(Info, ShowingPreparesWindowTextsAndFocusOrder) {
         if (w->focusPolicy() & Qt::TabFocus) reihenfolge << w->objectName();
         w = w->nextInFocusChain();
     } while (w != Dialog<QCheckBox>("chbOnTop"));
-    EXPECT_EQ(reihenfolge, (QStringList{"chbOnTop", "edFremd1", "edIso1", "edKurs1", "edFremd2",
-                                        "edIso2", "edKurs2", "edFremd3", "edIso3", "edKurs3"}));
+    EXPECT_EQ(reihenfolge,
+              (QStringList{"chbOnTop", "edFremd1", "edIso1", "edKurs1", "edFremd2", "edIso2",
+                           "edKurs2", "edFremd3", "edIso3", "edKurs3", "lURL", "sbOk"}));
 }
 
 TEST_F(Info, LinksOpenTheBanksSiteAndAnEmptyMail) {
@@ -504,6 +506,85 @@ TEST_F(Info, AnErrorInTheNewResultsIsShownAndTheDialogClosesAnyway) {
     EXPECT_EQ(haken.fehler, QStringList{QStringLiteral("Gleitkommadivision durch Null.")});
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Lade(datei, kDeutsch).kurse[0], 0.0);
+}
+
+// --- keyboard and focus ---
+
+TEST_F(Info, EnterSavesAndClosesFromEveryControlAndEscClosesWithoutSaving) {
+    Oeffne();
+    for (const char* feld : {"chbOnTop", "edFremd1", "edIso2", "edKurs3", "lURL", "sbOk"}) {
+        ZeigeDialog();
+        Setze("edFremd1", QString::fromLatin1(feld));
+        auto* w = Dialog<QWidget>(feld);
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible()) << feld;
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << feld;
+        EXPECT_EQ(Haupt("lFremd1Text")->text(), QString::fromLatin1(feld));
+    }
+    ZeigeDialog();
+    Setze("edFremd1", QStringLiteral("Verworfen"));
+    QTest::keyClick(Dialog("edFremd1"), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(Haupt("lFremd1Text")->text(), QStringLiteral("sbOk"));
+    EXPECT_EQ(Lade(datei, kDeutsch).namen[0], "sbOk");
+}
+
+// The link is reached by Tab and opened by Space, as the mouse opens it.
+TEST_F(Info, LinkOpensOnSpace) {
+    Oeffne();
+    ZeigeDialog();
+    auto* link = Dialog<QLabel>("lURL");
+    link->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(link, Qt::Key_Space);
+    EXPECT_EQ(haken.urls, QList<QUrl>{QUrl(QStringLiteral(WW_BANK_URL))});
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(Info, EnterWithAnInvalidRateKeepsTheDialogOpenAndShowsTheError) {
+    Oeffne();
+    ZeigeDialog();
+    Setze("edKurs2", QStringLiteral("abc"));
+    QTest::keyClick(Dialog("edKurs2"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(haken.fehler, QStringList{QStringLiteral("'abc' ist kein gültiger Gleitkommawert.")});
+}
+
+// Qt shows a focus mark only after Tab; here it shows from the start and
+// stays after a click, for the check box as for the fields.
+TEST_F(Info, FocusMarkIsAlwaysShown) {
+    Oeffne();
+    ZeigeDialog();
+    EXPECT_TRUE(dialog->testAttribute(Qt::WA_KeyboardFocusChange));
+    QTest::mouseClick(Dialog("edKurs2"), Qt::LeftButton);
+    EXPECT_TRUE(Dialog("edKurs2")->hasFocus());
+    EXPECT_TRUE(dialog->testAttribute(Qt::WA_KeyboardFocusChange));
+    auto* haken_ = Dialog<QCheckBox>("chbOnTop");
+    QTest::mouseClick(haken_, Qt::LeftButton);
+    EXPECT_TRUE(haken_->hasFocus());
+    EXPECT_TRUE(dialog->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
+TEST_F(Info, EveryControlHasAnAccessibleNameAndRole) {
+    Oeffne();
+    ZeigeDialog();
+    int geprueft = 0;
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(dialog.get())) continue;
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(zugang, nullptr);
+        EXPECT_FALSE(zugang->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+        const QAccessible::Role erwartet = qobject_cast<QCheckBox*>(w)   ? QAccessible::CheckBox
+                                           : qobject_cast<QLineEdit*>(w) ? QAccessible::EditableText
+                                           : qobject_cast<QLabel*>(w)    ? QAccessible::StaticText
+                                                                         : QAccessible::Button;
+        EXPECT_EQ(zugang->role(), erwartet) << w->objectName().toStdString();
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, 12);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Dialog("edKurs2"))->text(QAccessible::Name),
+              QStringLiteral("Kurs der Fremdwährung 2, Einheiten für 1 Euro"));
 }
 
 }  // namespace

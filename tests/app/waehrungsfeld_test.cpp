@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
+#include "app/uebersetzung.h"
 #include "core/fehler.h"
 #include "haken.h"
 
@@ -236,6 +238,32 @@ INSTANTIATE_TEST_SUITE_P(
                       EinfuegeFall{"3.456,7", "123.456,7", {"123.456,7"}, 0},  // kept as is
                       EinfuegeFall{"abc", "12", {"12abc", "12"}, 1},  // reported, then restored
                       EinfuegeFall{",5,", "12", {"12,5,", "12"}, 1}));
+
+// With Qt's German texts the menu speaks German, and the paste entry is still
+// found and still keeps only numbers.
+TEST_F(Waehrungsfeld, ContextMenuIsGermanWithQtsTranslationAndPastesByTheRule) {
+    if (!LadeQtUebersetzung(*QCoreApplication::instance())) {
+        GTEST_SKIP() << "Qt's German translation is not installed (qt6-translations-l10n)";
+    }
+    const std::unique_ptr<QMenu> menue(feld->Kontextmenue());
+    for (auto* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QStringList texte;
+    for (const QAction* a : menue->actions()) {
+        if (!a->isSeparator()) texte << a->text();
+    }
+    EXPECT_EQ(texte, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
+                                  "Einf&ügen", "Löschen", "Alles auswählen"}));
+    Tippe("12");
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    menue->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
+    EXPECT_EQ(feld->text(), QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+    menue->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
+    EXPECT_EQ(feld->text(), QStringLiteral("123"));
+}
 
 TEST_F(Waehrungsfeld, ShiftInsertPastesByTheSameRule) {
     Tippe("12");

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "app/bilder.h"
 #include "app/fehleranzeige.h"
 #include "app/splash.h"
 
@@ -57,7 +58,8 @@ TEST(SplashForm, PaintsBevelsAndBannerPixelExact) {
           Punkt{1, 74, weiss}}) {
         EXPECT_EQ(bild.pixel(p.x, p.y), p.farbe) << "at " << p.x << "," << p.y;
     }
-    const QImage banner = QImage(QStringLiteral(":/bilder/banner.png"))
+    const QImage banner = ww::Bildpixmap(ww::Bild::Banner, 1.0)
+                              .toImage()
                               .convertToFormat(QImage::Format_RGB32)
                               .copy(0, 0, 475, 72);
     EXPECT_EQ(bild.copy(2, 2, 475, 72), banner);
@@ -71,67 +73,104 @@ TEST(SplashForm, ZeigeSofortReturnsWithTheWindowExposed) {
     EXPECT_TRUE(splash.windowHandle()->isExposed());
 }
 
-// The windows rely on these: sizes from the layout, and the bottom-left
-// pixel, whose colour the flat buttons make transparent.
+// The splash takes the banner ready-drawn at scales 1 and 2; it must be what
+// the drawing code makes, or a change to the one would not reach the other.
+TEST(Bilder, CommittedBannersAreTheDrawnOnes) {
+    for (const auto& [datei, dpr] :
+         {std::pair{":/bilder/banner.png", 1.0}, std::pair{":/bilder/banner@2x.png", 2.0}}) {
+        const QImage fertig =
+            QImage(QString::fromLatin1(datei)).convertToFormat(QImage::Format_RGB32);
+        const QImage gezeichnet =
+            ww::Bildpixmap(ww::Bild::Banner, dpr).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(fertig, gezeichnet) << datei << ": cmake --build <build dir> --target ww-bilder";
+    }
+}
+
+// The application icon: 32 x 32 in 16 colours, transparent around the sign.
+TEST(Bilder, IconHasSizeCornerAndColours) {
+    const QImage bild(QStringLiteral(":/bilder/icon.png"));
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(bild.size(), QSize(32, 32));
+    EXPECT_EQ(bild.pixel(0, 31), qRgba(0, 0, 0, 0));
+    ASSERT_EQ(bild.format(), QImage::Format_Indexed8);
+    EXPECT_LE(bild.colorCount(), 16);
+}
+
+// The pictures drawn at run time: the layout's size at every scale, drawn at
+// the full resolution of the scale, the glyphs black on transparent.
 struct BildZeile {
-    const char* pfad;
+    ww::Bild bild;
+    const char* name;
     QSize groesse;
     QRgb untenLinks;
-    int hoechstensFarben;  // 0: any
 };
 
-// ctest names each row by what this prints: the picture's file name.
 void PrintTo(const BildZeile& z, std::ostream* os) {
-    *os << QFileInfo(QString::fromLatin1(z.pfad)).fileName().toStdString();
+    *os << z.name;
 }
 
 class Bild : public ::testing::TestWithParam<BildZeile> {};
 
-TEST_P(Bild, HaveSizeCornerAndColours) {
+TEST_P(Bild, HasTheLayoutsSizeAtEveryScale) {
     const BildZeile& z = GetParam();
-    const QImage bild(QString::fromLatin1(z.pfad));
-    ASSERT_FALSE(bild.isNull()) << z.pfad;
-    EXPECT_EQ(bild.size(), z.groesse);
-    EXPECT_EQ(bild.pixel(0, bild.height() - 1), z.untenLinks);
-    if (z.hoechstensFarben > 0) {
-        ASSERT_EQ(bild.format(), QImage::Format_Indexed8);
-        EXPECT_LE(bild.colorCount(), z.hoechstensFarben);
+    EXPECT_EQ(ww::Bildgroesse(z.bild), z.groesse);
+    for (const qreal dpr : {1.0, 1.5, 2.0}) {
+        const QPixmap pixmap = ww::Bildpixmap(z.bild, dpr);
+        EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), z.groesse) << dpr;
+        EXPECT_EQ(pixmap.size(), (QSizeF(z.groesse) * dpr).toSize()) << dpr;
+        const QImage bild = pixmap.toImage();
+        EXPECT_EQ(bild.pixel(0, bild.height() - 1), z.untenLinks) << dpr;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Resources, Bild,
-    ::testing::Values(BildZeile{":/bilder/logo.png", {46, 57}, qRgba(0, 0, 0, 0), 0},
-                      BildZeile{":/bilder/banner.png", {476, 73}, qRgb(255, 255, 255), 0},
-                      BildZeile{":/bilder/dreieck_unten.png", {16, 16}, qRgb(0, 0, 255), 16},
-                      BildZeile{":/bilder/dreieck_rechts.png", {16, 16}, qRgb(0, 0, 255), 16},
-                      BildZeile{":/bilder/info.png", {12, 22}, qRgb(255, 255, 255), 16},
-                      BildZeile{":/bilder/icon.png", {32, 32}, qRgba(0, 0, 0, 0), 16}));
+    Laufzeit, Bild,
+    ::testing::Values(BildZeile{ww::Bild::Logo, "Logo", {46, 57}, qRgba(0, 0, 0, 0)},
+                      BildZeile{ww::Bild::Banner, "Banner", {476, 73}, qRgb(255, 255, 255)},
+                      BildZeile{ww::Bild::DreieckUnten, "DreieckUnten", {16, 16}, 0},
+                      BildZeile{ww::Bild::DreieckRechts, "DreieckRechts", {16, 16}, 0},
+                      BildZeile{ww::Bild::Info, "Info", {12, 22}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What is black in a picture drawn at `dpr`, in logical pixels.
+QRectF Umriss(ww::Bild bild, qreal dpr) {
+    const QImage b = ww::Bildpixmap(bild, dpr).toImage();
+    QRect r;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            if (qAlpha(b.pixel(x, y)) > 128) r |= QRect(x, y, 1, 1);
+        }
+    }
+    return QRectF(r.x() / dpr, r.y() / dpr, r.width() / dpr, r.height() / dpr);
+}
 
 // The two triangles are the same glyph turned: the down one is wider than
-// high, the right one higher than wide, both black on the blue mask colour.
-TEST(Bilder, TrianglesPointDownAndRight) {
-    auto umriss = [](const QImage& bild) {
-        QRect r;
-        for (int y = 0; y < bild.height(); ++y) {
-            for (int x = 0; x < bild.width(); ++x) {
-                if (bild.pixel(x, y) == qRgb(0, 0, 0)) r |= QRect(x, y, 1, 1);
-            }
-        }
-        return r;
+// high, the right one higher than wide; at scale 2 they are drawn with twice
+// the pixels, not enlarged from scale 1 (which would leave the same outline
+// but no finer steps on the slanted edges).
+TEST(Bilder, TrianglesPointDownAndRightAtEveryScale) {
+    for (const qreal dpr : {1.0, 1.5, 2.0}) {
+        const QRectF u = Umriss(ww::Bild::DreieckUnten, dpr);
+        const QRectF r = Umriss(ww::Bild::DreieckRechts, dpr);
+        ASSERT_TRUE(u.isValid() && r.isValid()) << dpr;
+        EXPECT_GT(u.width(), u.height()) << dpr;
+        EXPECT_GT(r.height(), r.width()) << dpr;
+        EXPECT_NEAR(u.center().x(), 8.0, 0.75) << dpr;
+        EXPECT_NEAR(r.center().y(), 8.0, 0.75) << dpr;
+    }
+    // Widest at the top: the row below the top edge is wider than the one
+    // above the tip.
+    const QImage unten = ww::Bildpixmap(ww::Bild::DreieckUnten, 2.0).toImage();
+    auto breite = [&unten](int y) {
+        int n = 0;
+        for (int x = 0; x < unten.width(); ++x) n += qAlpha(unten.pixel(x, y)) > 128;
+        return n;
     };
-    const QImage unten(QStringLiteral(":/bilder/dreieck_unten.png"));
-    const QImage rechts(QStringLiteral(":/bilder/dreieck_rechts.png"));
-    const QRect u = umriss(unten);
-    const QRect r = umriss(rechts);
-    ASSERT_TRUE(u.isValid() && r.isValid());
-    EXPECT_GT(u.width(), u.height());
-    EXPECT_GT(r.height(), r.width());
-    // Widest at the top (down) and at the left (right).
-    EXPECT_EQ(unten.pixel(u.left(), u.top()), qRgb(0, 0, 0));
-    EXPECT_NE(unten.pixel(u.left(), u.bottom()), qRgb(0, 0, 0));
-    EXPECT_EQ(rechts.pixel(r.left(), r.top()), qRgb(0, 0, 0));
-    EXPECT_NE(rechts.pixel(r.right(), r.top()), qRgb(0, 0, 0));
+    EXPECT_GE(breite(12), 18);  // logical row 6: ten pixels wide at scale 1
+    EXPECT_LT(breite(20), 4);
+    // Finer than an enlarged scale-1 picture, whose rows come in equal pairs:
+    // the slanted edges step with every device row.
+    EXPECT_GT(breite(12), breite(13));
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+// The main window as a window among others: which window has the keys after
+// the info dialog, and where the window lies on the screen. Built twice: into
+// the widget tests (Qt's offscreen platform) and into a program that
+// mit_fenstermanager.sh runs on Xvfb under openbox, where activation and
+// frames are real.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "app/hauptfenster.h"
+#include "app/info.h"
+#include "haken.h"
+#include "settings/einstellungen.h"
+
+namespace ww {
+namespace {
+
+class Fenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(verzeichnis.isValid());
+        datei = std::filesystem::path(verzeichnis.path().toStdString()) / kEinstellungsDatei;
+    }
+
+    void Oeffne() {
+        fenster = std::make_unique<TfrmMain>(datei);
+        fenster->SetzeTrennzeichen({",", "."});
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    }
+
+    QLineEdit* Feld() const { return fenster->findChild<QLineEdit*>(QStringLiteral("edWaehrung")); }
+    bool ObenAuf() const { return fenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+    // The outer rectangle lies on the screen's available area.
+    ::testing::AssertionResult AufDemSchirm() const {
+        const QRect aussen = fenster->frameGeometry();
+        const QRect flaeche = fenster->screen()->availableGeometry();
+        if (flaeche.contains(aussen)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "window " << aussen.x() << ',' << aussen.y() << ' ' << aussen.width() << 'x'
+               << aussen.height() << " on " << flaeche.x() << ',' << flaeche.y() << ' '
+               << flaeche.width() << 'x' << flaeche.height();
+    }
+
+    test::Haken haken;
+    QTemporaryDir verzeichnis;
+    std::filesystem::path datei;
+    std::unique_ptr<TfrmMain> fenster;
+};
+
+enum class Ende { OkObenAn, OkObenAus, Esc, Schliessen };
+
+void PrintTo(Ende e, std::ostream* os) {
+    constexpr const char* kNamen[] = {"OkObenAn", "OkObenAus", "Esc", "Schliessen"};
+    *os << kNamen[static_cast<int>(e)];
+}
+
+class NachDemDialog : public Fenster, public ::testing::WithParamInterface<Ende> {};
+
+// However the dialog ends (OK with stay-on-top switched on or off, Esc, the
+// close box), the main window has the keys again and the amount field the
+// focus: typing goes on at once.
+TEST_P(NachDemDialog, MainWindowIsActiveWithTheFocusInTheAmountField) {
+    Oeffne();
+    const Ende ende = GetParam();
+    if (ende == Ende::OkObenAus) fenster->SetzeImmerOben(true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    bool gesehen = false;
+    std::function<void()> handle = [&] {
+        auto* offen = fenster->findChild<TfrmInfo*>();
+        if (offen == nullptr || !offen->isVisible() || QApplication::activeWindow() != offen) {
+            QTimer::singleShot(10, handle);
+            return;
+        }
+        gesehen = true;
+        auto* haken_ = offen->findChild<QCheckBox*>(QStringLiteral("chbOnTop"));
+        haken_->setChecked(ende == Ende::OkObenAn);
+        switch (ende) {
+            case Ende::OkObenAn:
+            case Ende::OkObenAus:
+                QTest::keyClick(haken_, Qt::Key_Return);
+                break;
+            case Ende::Esc:
+                QTest::keyClick(haken_, Qt::Key_Escape);
+                break;
+            case Ende::Schliessen:
+                offen->close();
+                break;
+        }
+    };
+    QTimer::singleShot(0, handle);
+    QTest::keyClick(Feld(), Qt::Key_F1);
+    ASSERT_TRUE(gesehen);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    EXPECT_EQ(QGuiApplication::focusWindow(), fenster->windowHandle());
+    EXPECT_EQ(QApplication::focusWidget(), Feld());
+    EXPECT_EQ(ObenAuf(), ende == Ende::OkObenAn);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(Feld()->text(), QStringLiteral("7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, NachDemDialog,
+                         ::testing::Values(Ende::OkObenAn, Ende::OkObenAus, Ende::Esc,
+                                           Ende::Schliessen));
+
+// The expanded window is higher than a third of a 1024 x 768 screen; placed
+// low, or grown there by the size button, it still lies wholly on the screen.
+TEST_F(Fenster, ExpandedWindowStaysOnTheScreenWhenShownAndWhenGrown) {
+    SpeichereAnsicht(datei, 2, 12, true, {",", "."});
+    Oeffne();
+    EXPECT_TRUE(AufDemSchirm());
+
+    QTest::keyClick(Feld(), Qt::Key_F2);  // compact
+    const QRect flaeche = fenster->screen()->availableGeometry();
+    fenster->move(flaeche.left() + 20, flaeche.bottom() - 150);
+    QTest::qWait(50);
+    QTest::keyClick(Feld(), Qt::Key_F2);  // expanded again, low on the screen
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, 2000));
+    EXPECT_TRUE(AufDemSchirm());
+}
+
+}  // namespace
+}  // namespace ww

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs a program on a display of its own (Xvfb, 1024 x 768) under a real
+# window manager (openbox), as users see the windows. Exits 77, which ctest
+# counts as skipped, when either is not installed.
+set -euo pipefail
+
+for programm in Xvfb openbox xprop; do
+  if ! command -v "$programm" >/dev/null; then
+    echo "SKIP: $programm is not installed (scripts/deps.sh installs it)" >&2
+    exit 77
+  fi
+done
+
+arbeit=$(mktemp -d)
+xvfb=""
+wm=""
+aufraeumen() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+# Xvfb picks a free display and writes its number to the pipe.
+mkfifo "$arbeit/anzeige"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
+xvfb=$!
+nummer=""
+read -r -t 20 nummer <"$arbeit/anzeige" || true
+if [ -z "$nummer" ]; then
+  echo "Xvfb did not start:" >&2
+  cat "$arbeit/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$nummer"
+
+HOME="$arbeit" openbox --sm-disable >"$arbeit/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then break; fi
+  sleep 0.1
+done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+  echo "openbox did not start:" >&2
+  cat "$arbeit/openbox.log" >&2
+  exit 1
+fi
+
+QT_QPA_PLATFORM=xcb "$@"
