@@ -239,27 +239,26 @@ Deskriptor NimmSperre(const Ort& ort, Uhr::time_point frist) {
     const std::string name = SperrName(ort.name);
     for (;;) {
         Deskriptor fd(Oeffne(dfd, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600));
-        struct stat geoeffnet {};
+        struct stat im_weg {};
         if (fd.offen()) {
-            if (::fstat(fd.get(), &geoeffnet) == 0 && S_ISREG(geoeffnet.st_mode) &&
-                geoeffnet.st_uid == ::geteuid() && geoeffnet.st_nlink == 1) {
+            if (::fstat(fd.get(), &im_weg) < 0) return Deskriptor();
+            if (S_ISREG(im_weg.st_mode) && im_weg.st_uid == ::geteuid() && im_weg.st_nlink == 1) {
                 if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
                     struct stat benannt {};
-                    if (Lstat(dfd, name, benannt) && Dasselbe(benannt, geoeffnet)) return fd;
+                    if (Lstat(dfd, name, benannt) && Dasselbe(benannt, im_weg)) return fd;
                     continue;  // removed by its last holder meanwhile
                 }
                 if (errno != EWOULDBLOCK && errno != EINTR) return Deskriptor();
             }
-        } else {
-            // A regular file in the way may be another user's lock, worth
-            // waiting for. A link or FIFO is no lock of any save and goes (the
-            // name, not what a link points to); a directory that refuses the
-            // new file will go on refusing.
-            struct stat im_weg {};
-            if (!Lstat(dfd, name, im_weg) || S_ISDIR(im_weg.st_mode)) return Deskriptor();
-            if (!S_ISREG(im_weg.st_mode) && ::unlinkat(dfd, name.c_str(), 0) == 0) continue;
+        } else if (!Lstat(dfd, name, im_weg)) {
+            return Deskriptor();  // the directory refuses the new file
         }
         fd.reset();
+        // A regular file in the way may be another user's lock, worth waiting
+        // for. A link, FIFO or socket is no lock of any save and goes (the
+        // name, not what a link points to); a directory would stay.
+        if (S_ISDIR(im_weg.st_mode)) return Deskriptor();
+        if (!S_ISREG(im_weg.st_mode) && ::unlinkat(dfd, name.c_str(), 0) == 0) continue;
         if (!NochmalVersuchen(frist)) return Deskriptor();
     }
 }

@@ -136,13 +136,33 @@ void LiesSlot(const std::optional<std::string>& text, int& wert) {
     if (const std::optional<int> i = AlsGanzzahl(*text); i && GueltigerSlot(*i)) wert = *i;
 }
 
+// The file's code page cannot hold a separator beyond ASCII (the Arabic
+// one, say), and a rate written with "?" would read back as the default;
+// "." reads back everywhere.
+Trennzeichen DateiTrennzeichen(const Trennzeichen& t) {
+    for (const char c : t.dezimal) {
+        if (static_cast<unsigned char>(c) >= 0x80) return {".", ""};
+    }
+    return t;
+}
+
+// A rate is written with 15 digits; one so near the largest double that this
+// rounds it beyond would read back as the default, and is refused like a
+// larger one.
+double Speicherbar(double wert, const Trennzeichen& t) {
+    if (!AlsGleitkomma(FormatAllgemein(wert, 15, DateiTrennzeichen(t)), t)) {
+        throw GleitkommaFehler(GleitkommaFehler::Art::Ueberlauf);
+    }
+    return wert;
+}
+
 // The keys of one save, written together: the texts live here until the
 // file is replaced.
 class Schreibauftrag {
 public:
     void Text(Nr nr, std::string wert) { eintraege_.push_back({nr, std::move(wert)}); }
     void Gleitkomma(Nr nr, double wert, const Trennzeichen& t) {
-        Text(nr, FormatAllgemein(wert, 15, t));
+        Text(nr, FormatAllgemein(wert, 15, DateiTrennzeichen(t)));
     }
     void Ganzzahl(Nr nr, int wert) { Text(nr, std::to_string(wert)); }
     void Wahrheitswert(Nr nr, bool wert) { Text(nr, wert ? "1" : "0"); }
@@ -171,7 +191,8 @@ std::string Grossbuchstaben(std::string_view text) {
             if (folge >= 0xA0 && folge <= 0xBE && folge != 0xB7) {  // U+00E0..U+00FE but ÷
                 aus[i + 1] = static_cast<char>(folge - 0x20);
             }
-            ++i;
+            // A byte after a stray lead byte may start a letter of its own.
+            if (folge >= 0x80 && folge <= 0xBF) ++i;
         }
     }
     return aus;
@@ -213,9 +234,9 @@ void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eing
     // Every rate is checked before anything is written.
     const auto& texte = eingabe.kursTexte;
     MitUeberlaufFehler(ParseZahl(texte[0], t));
-    const double zwei =
-        MitUeberlaufFehler(static_cast<long double>(ParseFestkomma(texte[1], t)) / 10000);
-    const double drei = MitUeberlaufFehler(ParseZahl(texte[2], t));
+    const double zwei = Speicherbar(
+        MitUeberlaufFehler(static_cast<long double>(ParseFestkomma(texte[1], t)) / 10000), t);
+    const double drei = Speicherbar(MitUeberlaufFehler(ParseZahl(texte[2], t)), t);
 
     Schreibauftrag auftrag;
     auftrag.Text(kKursEins, texte[0]);  // stored as typed
