@@ -426,6 +426,16 @@ fs::path ProgrammDatei() {
 
 namespace {
 
+std::string Utf8(const fs::path& pfad) {
+    const std::u8string text = pfad.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// The file `name` (UTF-8) in the directory of `datei`.
+fs::path Daneben(const fs::path& datei, const std::string& name) {
+    return datei.parent_path() / fs::path(std::u8string(name.begin(), name.end()));
+}
+
 class Griff {
 public:
     explicit Griff(HANDLE h = INVALID_HANDLE_VALUE) noexcept : h_(h) {}
@@ -530,8 +540,7 @@ fs::path ZielOderFehler(const fs::path& datei) {
 // handle closes, also when the process dies. A link or directory at its name
 // is never taken for it.
 void NimmSperre(Griff& sperre, const fs::path& ziel, const fs::path& datei, Uhr::time_point frist) {
-    fs::path sperrPfad = ziel;
-    sperrPfad += ".lock";
+    const fs::path sperrPfad = Daneben(ziel, SperrName(Utf8(ziel.filename())));
     for (;;) {
         sperre.reset(::CreateFileW(sperrPfad.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
                                    OPEN_ALWAYS,
@@ -553,11 +562,6 @@ void NimmSperre(Griff& sperre, const fs::path& ziel, const fs::path& datei, Uhr:
 
 // Temporaries a save of this file left behind when it was killed. Links and
 // directories are no leftovers of ours.
-std::string Utf8(const fs::path& pfad) {
-    const std::u8string text = pfad.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 void RaeumeAuf(const fs::path& ziel) {
     const std::string name = Utf8(ziel.filename());
     const fs::path muster = ziel.parent_path() / (ziel.filename().wstring() + L".*");
@@ -640,8 +644,7 @@ void Ersetze(const fs::path& datei,
     fs::path temp;
     Griff h;
     for (int versuch = 0; versuch < 100 && !h.offen(); ++versuch) {
-        const std::string name = NeuerTemporaerName(Utf8(ziel.filename()));
-        temp = ziel.parent_path() / fs::path(std::u8string(name.begin(), name.end()));
+        temp = Daneben(ziel, NeuerTemporaerName(Utf8(ziel.filename())));
         h.reset(::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!h.offen() && ::GetLastError() != ERROR_FILE_EXISTS) break;
