@@ -189,10 +189,20 @@ mode_t Umask() {
     return maske;
 }
 
-// Where the file really is: a link at `datei` is followed, but only one its
-// own user or root made, so that a link planted in a shared directory cannot
-// send our writes elsewhere. A path that does not exist is where the file
-// will be.
+// A link made by us, by root, or by the owner of the directory it is in, as
+// the kernel's protected_symlinks has it: not one that someone else planted
+// in a shared directory to send our writes elsewhere.
+bool Vertrauenswuerdig(const fs::path& link, const struct stat& info) {
+    if (info.st_uid == ::geteuid() || info.st_uid == 0) return true;
+    fs::path ordner = link.parent_path();
+    if (ordner.empty()) ordner = ".";
+    const Deskriptor fd(Oeffne(AT_FDCWD, ordner.c_str(), O_RDONLY | O_DIRECTORY));
+    struct stat besitzer {};
+    return fd.offen() && ::fstat(fd.get(), &besitzer) == 0 && besitzer.st_uid == info.st_uid;
+}
+
+// Where the file really is: a trusted link at `datei` is followed. A path
+// that does not exist is where the file will be.
 std::optional<fs::path> Ziel(const fs::path& datei) {
     fs::path pfad = datei;
     for (int schritt = 0; schritt < 40; ++schritt) {
@@ -202,7 +212,7 @@ std::optional<fs::path> Ziel(const fs::path& datei) {
             return std::nullopt;
         }
         if (!S_ISLNK(info.st_mode)) return pfad;
-        if (info.st_uid != ::geteuid() && info.st_uid != 0) return std::nullopt;
+        if (!Vertrauenswuerdig(pfad, info)) return std::nullopt;
         std::error_code fehler;
         const fs::path wohin = fs::read_symlink(pfad, fehler);
         if (fehler) return std::nullopt;
@@ -243,6 +253,8 @@ Deskriptor NimmSperre(const Ort& ort, Uhr::time_point frist) {
         if (fd.offen()) {
             if (::fstat(fd.get(), &im_weg) < 0) return Deskriptor();
             if (S_ISREG(im_weg.st_mode) && im_weg.st_uid == ::geteuid() && im_weg.st_nlink == 1) {
+                // Our own, and ours alone to open, whatever the umask made of it.
+                if ((im_weg.st_mode & 07777) != 0600) ::fchmod(fd.get(), 0600);
                 if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
                     struct stat benannt {};
                     if (Lstat(dfd, name, benannt) && Dasselbe(benannt, im_weg)) return fd;

@@ -370,6 +370,18 @@ TEST_F(AlsRoot, FremderLinkAlsTalvoIni_WirdNichtVerfolgt) {
     EXPECT_TRUE(fs::is_symlink(Datei()));
 }
 
+// In a user's own directory, root follows the user's link as the user would.
+TEST_F(AlsRoot, LinkDesBesitzersImEigenenVerzeichnis_WirdVerfolgt) {
+    const fs::path echt = Draussen() / "einstellungen.ini";
+    SchreibeBytes(echt, "[Ansicht]\r\nW=5\r\n");
+    fs::create_symlink(echt, Datei());
+    ASSERT_EQ(::chown(Innen().c_str(), kAndere, kAndere), 0);
+    ASSERT_EQ(::lchown(Datei().c_str(), kAndere, kAndere), 0);
+    SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch);
+    EXPECT_TRUE(fs::is_symlink(Datei()));
+    EXPECT_EQ(LiesBytes(echt), "[Ansicht]\r\nW=3\r\nA=12\r\nMaximized=0\r\n");
+}
+
 // Another user's file at the lock's name is never taken for our lock; the
 // save gives up after its bounded wait.
 TEST_F(AlsRoot, FremdeSperrdatei_SchreibFehlerNachFrist) {
