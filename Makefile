@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build build-all build-asan run test test-default test-asan test-windows bench fuzz package test-package clean
+.PHONY: all deps build build-all build-asan run test test-default test-asan test-windows bench fuzz package test-package fuzz-long clean
 
 all: build
 
@@ -53,6 +53,15 @@ fuzz:
 	cmake --preset fuzz -DWW_WERROR=$(WERROR) >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run.sh build/fuzz
+
+# Every target until 10 million executions or FUZZ_SECONDS (here 600 unless
+# given), whichever comes first; ends with a table of executions and findings.
+fuzz-long:
+	@bash scripts/deps.sh fuzz
+	cmake --preset fuzz -DWW_WERROR=$(WERROR) >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(if $(filter command line environment,$(origin FUZZ_SECONDS)),$(FUZZ_SECONDS),600) \
+	  FUZZ_RUNS=10000000 bash tests/fuzz/run.sh build/fuzz
 
 # The Qt-free libraries, the command-line tool and their tests cross-built with
 # MinGW-w64 and run under Wine; MinGW and Wine are installed only for this.

@@ -1,9 +1,9 @@
 #include "cli/auftrag.h"
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -60,27 +60,44 @@ std::filesystem::path PfadAusUtf8(const std::string& text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
+// The tool goes on with the default rates when the file is unusable, but
+// says so: a user who keeps rates there must not get others silently.
+void MeldeUnbenutzt(const std::filesystem::path& pfad, Dateistatus status) {
+    const char* grund =
+        status == Dateistatus::ZuGross ? "ist größer als 1 MiB" : "kann nicht gelesen werden";
+    const std::u8string text = pfad.u8string();
+    std::fprintf(
+        stderr,
+        "wechselwerk-umrechnen: Hinweis: Einstellungsdatei '%s' %s; es gelten die Standardkurse\n",
+        std::string(text.begin(), text.end()).c_str(), grund);
+}
+
 Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const Trennzeichen& t) {
     if (!datei) {
         // The file the window would load; the defaults when there is none.
         try {
-            return Lade(FindeAblage().lesen, t);
+            const std::filesystem::path pfad = FindeAblage().lesen;
+            const Einstellungen e = Lade(pfad, t);
+            if (e.status != Dateistatus::Gelesen && e.status != Dateistatus::Fehlt) {
+                MeldeUnbenutzt(pfad, e.status);
+            }
+            return e;
         } catch (const std::exception&) {
             return Einstellungen{};
         }
     }
     const std::filesystem::path pfad = PfadAusUtf8(*datei);
-    std::error_code fehler;
-    const bool lesbar = std::filesystem::is_regular_file(pfad, fehler) &&
-                        std::ifstream(pfad, std::ios::binary).good();
-    if (!lesbar) {
+    Einstellungen e;
+    try {
+        e = Lade(pfad, t);
+    } catch (const std::exception& f) {
+        throw OptionsFehler("--einstellungen: " + std::string(f.what()));
+    }
+    if (e.status == Dateistatus::Fehlt || e.status == Dateistatus::Unlesbar) {
         throw OptionsFehler("--einstellungen: Datei '" + *datei + "' kann nicht gelesen werden");
     }
-    try {
-        return Lade(pfad, t);
-    } catch (const std::exception& e) {
-        throw OptionsFehler("--einstellungen: " + std::string(e.what()));
-    }
+    if (e.status == Dateistatus::ZuGross) MeldeUnbenutzt(pfad, e.status);
+    return e;
 }
 
 std::array<double, 3> Kurse(const std::string& text, const Trennzeichen& t) {

@@ -1,6 +1,10 @@
 #include "settings/dateisystem.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "settings/ini.h"
@@ -14,25 +18,83 @@
 #endif
 #include <windows.h>
 
-#include <algorithm>
 #include <vector>
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #endif
 
 namespace fs = std::filesystem;
 
 namespace ww::dateisystem {
 
-fs::path TemporaererPfad(const fs::path& datei) {
-    fs::path temp = datei;
-    temp += ".tmp";
-    return temp;
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+constexpr std::string_view kTempEndung = ".tmp";
+constexpr std::size_t kZufallsZeichen = 8;
+
+// "<datei>.<8 letters or digits>.tmp": a name nobody can foresee, so that it is
+// almost never taken; and when it is, the exclusive create notices.
+std::string NeuerTemporaerName(const std::string& datei) {
+    static constexpr std::string_view kZeichen = "0123456789abcdefghijklmnopqrstuvwxyz";
+    thread_local std::mt19937_64 zufall = [] {
+        std::random_device quelle;
+        std::seed_seq saat{quelle(), quelle(), quelle(), quelle()};
+        return std::mt19937_64(saat);
+    }();
+    std::string name = datei + '.';
+    for (std::size_t i = 0; i < kZufallsZeichen; ++i) name += kZeichen[zufall() % kZeichen.size()];
+    name += kTempEndung;
+    return name;
+}
+
+std::string SperrName(const std::string& datei) {
+    return datei + ".lock";
+}
+
+enum class Lesen { Ganz, ZuGross, Fehler };
+
+Gelesen AlsGelesen(Lesen lesen, std::string&& inhalt) {
+    switch (lesen) {
+        case Lesen::Ganz:
+            return {Dateistatus::Gelesen, std::move(inhalt)};
+        case Lesen::ZuGross:
+            return {Dateistatus::ZuGross, {}};
+        case Lesen::Fehler:
+            break;
+    }
+    return {Dateistatus::Unlesbar, {}};
+}
+
+// Waits a little before the next try, unless the time is up.
+bool NochmalVersuchen(Uhr::time_point frist) {
+    if (Uhr::now() >= frist) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return true;
+}
+
+}  // namespace
+
+bool IstTemporaerName(const std::string& name, const std::string& datei) {
+    // Earlier versions wrote through one fixed temporary, "<datei>.tmp".
+    if (name == datei + std::string(kTempEndung)) return true;
+    const std::string_view n = name;
+    if (n.size() != datei.size() + 1 + kZufallsZeichen + kTempEndung.size() ||
+        !n.starts_with(datei) || n[datei.size()] != '.' || !n.ends_with(kTempEndung)) {
+        return false;
+    }
+    for (const char c : n.substr(datei.size() + 1, kZufallsZeichen)) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
+    }
+    return true;
 }
 
 #ifndef _WIN32
@@ -42,38 +104,57 @@ namespace {
 class Deskriptor {
 public:
     explicit Deskriptor(int fd = -1) noexcept : fd_(fd) {}
-    ~Deskriptor() {
-        if (fd_ >= 0) ::close(fd_);
+    ~Deskriptor() { reset(); }
+    Deskriptor(Deskriptor&& anderer) noexcept : fd_(anderer.release()) {}
+    Deskriptor& operator=(Deskriptor&& anderer) noexcept {
+        reset(anderer.release());
+        return *this;
     }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
 
     int get() const noexcept { return fd_; }
     bool offen() const noexcept { return fd_ >= 0; }
     int release() noexcept { return std::exchange(fd_, -1); }
+    void reset(int fd = -1) noexcept {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
 
 private:
     int fd_;
 };
 
-int Oeffne(const fs::path& pfad, int flags, mode_t modus = 0) {
+// Never blocks on a FIFO or a device and never makes a terminal ours.
+constexpr int kOeffnen = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
+int Oeffne(int verzeichnis, const char* name, int flags, mode_t modus = 0) {
     int fd;
     do {
-        fd = ::open(pfad.c_str(), flags | O_CLOEXEC, modus);
+        fd = ::openat(verzeichnis, name, flags | kOeffnen, modus);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
 
-bool LiesAlles(int fd, std::string& inhalt) {
-    char puffer[8192];
+bool Lstat(int verzeichnis, const std::string& name, struct stat& info) {
+    return ::fstatat(verzeichnis, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool Dasselbe(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Reads to the end, but never more than kMaxIniGroesse + 1 bytes.
+Lesen LiesBegrenzt(int fd, std::size_t erwartet, std::string& inhalt) {
+    inhalt.reserve(std::min(erwartet, kMaxIniGroesse) + 1);
+    char puffer[16384];
     for (;;) {
         const ssize_t n = ::read(fd, puffer, sizeof puffer);
         if (n > 0) {
             inhalt.append(puffer, static_cast<std::size_t>(n));
+            if (inhalt.size() > kMaxIniGroesse) return Lesen::ZuGross;
         } else if (n == 0) {
-            return true;
+            return Lesen::Ganz;
         } else if (errno != EINTR) {
-            return false;
+            return Lesen::Fehler;
         }
     }
 }
@@ -90,91 +171,261 @@ bool SchreibeAlles(int fd, std::string_view inhalt) {
     return true;
 }
 
-// Opens the temporary and takes its lock. While we wait, another writer may
-// rename the very temporary we opened over the settings file; our lock would
-// then guard the wrong inode, so check that the name still leads to it and
-// start again if it does not. Returns -1 when the temporary cannot be had.
-int OeffneGesperrt(const fs::path& temp) {
-    // Each new round means another writer got through; a thousand is plenty.
-    for (int versuch = 0; versuch < 1000; ++versuch) {
-        Deskriptor fd(Oeffne(temp, O_RDWR | O_CREAT, 0666));
-        if (!fd.offen()) return -1;
-        int r;
-        do {
-            r = ::flock(fd.get(), LOCK_EX);
-        } while (r < 0 && errno == EINTR);
-        struct stat geoeffnet {};
-        if (r < 0 || ::fstat(fd.get(), &geoeffnet) < 0 || !S_ISREG(geoeffnet.st_mode)) return -1;
-        struct stat benannt {};
-        if (::stat(temp.c_str(), &benannt) == 0 && benannt.st_dev == geoeffnet.st_dev &&
-            benannt.st_ino == geoeffnet.st_ino) {
-            return fd.release();
+// The umask, read without changing it: changing it for a moment would touch
+// every other thread's files.
+mode_t Umask() {
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char zeile[256];
+        unsigned int maske = 0;
+        bool gefunden = false;
+        while (!gefunden && std::fgets(zeile, sizeof zeile, status)) {
+            gefunden = std::sscanf(zeile, "Umask: %o", &maske) == 1;
         }
+        std::fclose(status);
+        if (gefunden) return static_cast<mode_t>(maske);
     }
-    return -1;
+    const mode_t maske = ::umask(022);
+    ::umask(maske);
+    return maske;
 }
 
-// Makes the rename itself durable. Best effort: the file is whole either way,
-// and a power cut can at worst bring back the previous version.
-void SynchronisiereVerzeichnis(const fs::path& datei) {
-    fs::path verzeichnis = datei.parent_path();
+// A link made by us, by root, or by the owner of the directory it is in, as
+// the kernel's protected_symlinks has it: not one that someone else planted
+// in a shared directory to send our writes elsewhere.
+bool Vertrauenswuerdig(const fs::path& link, const struct stat& info) {
+    if (info.st_uid == ::geteuid() || info.st_uid == 0) return true;
+    fs::path ordner = link.parent_path();
+    if (ordner.empty()) ordner = ".";
+    const Deskriptor fd(Oeffne(AT_FDCWD, ordner.c_str(), O_RDONLY | O_DIRECTORY));
+    struct stat besitzer {};
+    return fd.offen() && ::fstat(fd.get(), &besitzer) == 0 && besitzer.st_uid == info.st_uid;
+}
+
+// Where the file really is: a trusted link at `datei` is followed. A path
+// that does not exist is where the file will be.
+std::optional<fs::path> Ziel(const fs::path& datei) {
+    fs::path pfad = datei;
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        struct stat info {};
+        if (::lstat(pfad.c_str(), &info) < 0) {
+            if (errno == ENOENT) return pfad;
+            return std::nullopt;
+        }
+        if (!S_ISLNK(info.st_mode)) return pfad;
+        if (!Vertrauenswuerdig(pfad, info)) return std::nullopt;
+        std::error_code fehler;
+        const fs::path wohin = fs::read_symlink(pfad, fehler);
+        if (fehler) return std::nullopt;
+        pfad = wohin.is_absolute() ? wohin : pfad.parent_path() / wohin;
+    }
+    return std::nullopt;  // a loop of links
+}
+
+// The directory of the file, opened, and the file's name in it: everything
+// after this works by name inside that directory, without further links.
+struct Ort {
+    Deskriptor verzeichnis;
+    std::string name;
+};
+
+Ort Finde(const fs::path& datei) {
+    const std::optional<fs::path> ziel = Ziel(datei);
+    if (!ziel || !ziel->has_filename()) throw SchreibFehler(datei);
+    fs::path verzeichnis = ziel->parent_path();
     if (verzeichnis.empty()) verzeichnis = ".";
-    Deskriptor fd(Oeffne(verzeichnis, O_RDONLY | O_DIRECTORY));
-    if (fd.offen()) ::fsync(fd.get());
+    Ort ort{Deskriptor(Oeffne(AT_FDCWD, verzeichnis.c_str(), O_RDONLY | O_DIRECTORY)),
+            ziel->filename().string()};
+    if (!ort.verzeichnis.offen()) throw SchreibFehler(datei);
+    return ort;
+}
+
+// The lock is a file of our own, mode 0600, that holds an flock while a save
+// runs; nobody else can open it to hold it. One found that is not ours (another
+// user's save, or something planted) is waited for, never used. The holder
+// removes it at the end; whoever waited on the removed file notices and
+// starts again.
+Deskriptor NimmSperre(const Ort& ort, Uhr::time_point frist) {
+    const int dfd = ort.verzeichnis.get();
+    const std::string name = SperrName(ort.name);
+    for (;;) {
+        Deskriptor fd(Oeffne(dfd, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600));
+        struct stat im_weg {};
+        if (fd.offen()) {
+            if (::fstat(fd.get(), &im_weg) < 0) return Deskriptor();
+            if (S_ISREG(im_weg.st_mode) && im_weg.st_uid == ::geteuid() && im_weg.st_nlink == 1) {
+                // Our own, and ours alone to open, whatever the umask made of it.
+                if ((im_weg.st_mode & 07777) != 0600) ::fchmod(fd.get(), 0600);
+                if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
+                    struct stat benannt {};
+                    if (Lstat(dfd, name, benannt) && Dasselbe(benannt, im_weg)) return fd;
+                    continue;  // removed by its last holder meanwhile
+                }
+                if (errno != EWOULDBLOCK && errno != EINTR) return Deskriptor();
+            }
+        } else if (!Lstat(dfd, name, im_weg)) {
+            return Deskriptor();  // the directory refuses the new file
+        }
+        fd.reset();
+        // A regular file in the way may be another user's lock, worth waiting
+        // for. A link, FIFO or socket is no lock of any save and goes (the
+        // name, not what a link points to); a directory would stay.
+        if (S_ISDIR(im_weg.st_mode)) return Deskriptor();
+        if (!S_ISREG(im_weg.st_mode) && ::unlinkat(dfd, name.c_str(), 0) == 0) continue;
+        if (!NochmalVersuchen(frist)) return Deskriptor();
+    }
+}
+
+void GibSperreFrei(const Ort& ort, Deskriptor& sperre) {
+    struct stat geoeffnet {};
+    struct stat benannt {};
+    const std::string name = SperrName(ort.name);
+    if (::fstat(sperre.get(), &geoeffnet) == 0 && Lstat(ort.verzeichnis.get(), name, benannt) &&
+        Dasselbe(geoeffnet, benannt)) {
+        ::unlinkat(ort.verzeichnis.get(), name.c_str(), 0);
+    }
+    sperre.reset();
+}
+
+// Temporaries that a save of this file left behind when it was killed. Only
+// our own plain files go; `unlinkat` removes a name, never what a link points to.
+void RaeumeAuf(const Ort& ort) {
+    const int kopie = Oeffne(ort.verzeichnis.get(), ".", O_RDONLY | O_DIRECTORY);
+    if (kopie < 0) return;
+    DIR* liste = ::fdopendir(kopie);
+    if (liste == nullptr) {
+        ::close(kopie);
+        return;
+    }
+    while (const dirent* eintrag = ::readdir(liste)) {
+        const std::string name = eintrag->d_name;
+        struct stat info {};
+        if (IstTemporaerName(name, ort.name) && Lstat(ort.verzeichnis.get(), name, info) &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1) {
+            ::unlinkat(ort.verzeichnis.get(), name.c_str(), 0);
+        }
+    }
+    ::closedir(liste);
 }
 
 }  // namespace
 
-std::optional<std::string> Lies(const fs::path& datei) {
-    Deskriptor fd(Oeffne(datei, O_RDONLY));
+struct Sperre::Daten {
+    Ort ort;
+    Deskriptor fd;
+};
+
+Sperre::Sperre(const fs::path& datei, std::chrono::milliseconds frist)
+    : daten_(new Daten{Finde(datei), Deskriptor()}) {
+    daten_->fd = NimmSperre(daten_->ort, Uhr::now() + frist);
+    if (!daten_->fd.offen()) {
+        delete daten_;
+        throw SchreibFehler(datei);
+    }
+}
+
+Sperre::~Sperre() {
+    GibSperreFrei(daten_->ort, daten_->fd);
+    delete daten_;
+}
+
+Gelesen Lies(const fs::path& datei) {
+    Deskriptor fd(Oeffne(AT_FDCWD, datei.c_str(), O_RDONLY));
+    if (!fd.offen()) {
+        return {errno == ENOENT || errno == ENOTDIR ? Dateistatus::Fehlt : Dateistatus::Unlesbar,
+                {}};
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) < 0 || !S_ISREG(info.st_mode)) return {Dateistatus::Unlesbar, {}};
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxIniGroesse) {
+        return {Dateistatus::ZuGross, {}};
+    }
     std::string inhalt;
-    if (!fd.offen() || !LiesAlles(fd.get(), inhalt)) return std::nullopt;
-    return inhalt;
+    const Lesen lesen = LiesBegrenzt(fd.get(), static_cast<std::size_t>(info.st_size), inhalt);
+    return AlsGelesen(lesen, std::move(inhalt));
 }
 
 void Ersetze(const fs::path& datei,
-             const std::function<std::string(const std::optional<std::string>&)>& neu) {
-    const fs::path temp = TemporaererPfad(datei);
-    Deskriptor fd(OeffneGesperrt(temp));
-    if (!fd.offen()) throw SchreibFehler(datei);
+             const std::function<std::string(const std::optional<std::string>&)>& neu,
+             std::chrono::milliseconds frist) {
+    const Ort ort = Finde(datei);
+    const int dfd = ort.verzeichnis.get();
+    Deskriptor sperre = NimmSperre(ort, Uhr::now() + frist);
+    if (!sperre.offen()) throw SchreibFehler(datei);
+    struct Freigabe {
+        const Ort& ort;
+        Deskriptor& sperre;
+        ~Freigabe() { GibSperreFrei(ort, sperre); }
+    } freigabe{ort, sperre};
 
-    // Declared after the descriptor, so the temporary goes while we still hold the lock.
-    struct Aufraeumen {
-        const fs::path& temp;
-        bool fertig = false;
-        ~Aufraeumen() {
-            if (!fertig) ::unlink(temp.c_str());
-        }
-    } aufraeumen{temp};
+    RaeumeAuf(ort);
 
+    // The old file: a plain file we may write, read whole. Its type is looked
+    // at before it is opened, and the opened one must be the one looked at.
     std::optional<std::string> alt;
-    {
-        Deskriptor bisher(Oeffne(datei, O_RDONLY));
-        if (bisher.offen()) {
-            struct stat info {};
-            std::string inhalt;
-            // A file the user made read-only stays as it is, as it would if
-            // we wrote into it rather than renaming over it.
-            if (::fstat(bisher.get(), &info) < 0 || !S_ISREG(info.st_mode) ||
-                ::access(datei.c_str(), W_OK) < 0 || !LiesAlles(bisher.get(), inhalt)) {
-                throw SchreibFehler(datei);
-            }
-            alt = std::move(inhalt);
-            // The replacement keeps the permissions the user gave the file.
-            ::fchmod(fd.get(), info.st_mode & 07777);
-        } else if (errno != ENOENT) {
+    struct stat info {};
+    if (struct stat vorher{}; Lstat(dfd, ort.name, vorher)) {
+        if (!S_ISREG(vorher.st_mode) ||
+            static_cast<std::uintmax_t>(vorher.st_size) > kMaxIniGroesse) {
             throw SchreibFehler(datei);
         }
+        // Opened for writing although only read: a file the user made
+        // read-only stays as it is, as it would if we wrote into it.
+        Deskriptor bisher(Oeffne(dfd, ort.name.c_str(), O_RDWR | O_NOFOLLOW));
+        std::string inhalt;
+        if (!bisher.offen() || ::fstat(bisher.get(), &info) < 0 || !S_ISREG(info.st_mode) ||
+            !Dasselbe(info, vorher) ||
+            LiesBegrenzt(bisher.get(), static_cast<std::size_t>(info.st_size), inhalt) !=
+                Lesen::Ganz) {
+            throw SchreibFehler(datei);
+        }
+        alt = std::move(inhalt);
+    } else if (errno != ENOENT) {
+        throw SchreibFehler(datei);
     }
 
+    // A new file of our own, private until it is complete.
+    std::string tempName;
+    Deskriptor temp;
+    for (int versuch = 0; versuch < 100 && !temp.offen(); ++versuch) {
+        tempName = NeuerTemporaerName(ort.name);
+        temp.reset(Oeffne(dfd, tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
+        if (!temp.offen() && errno != EEXIST) break;
+    }
+    if (!temp.offen()) throw SchreibFehler(datei);
+    struct Aufraeumen {
+        int dfd;
+        const std::string& name;
+        bool fertig = false;
+        ~Aufraeumen() {
+            if (!fertig) ::unlinkat(dfd, name.c_str(), 0);
+        }
+    } aufraeumen{dfd, tempName};
+
     const std::string inhalt = neu(alt);
-    if (::ftruncate(fd.get(), 0) < 0 || ::lseek(fd.get(), 0, SEEK_SET) < 0 ||
-        !SchreibeAlles(fd.get(), inhalt) || ::fsync(fd.get()) < 0 ||
-        ::rename(temp.c_str(), datei.c_str()) < 0) {
+    if (inhalt.size() > kMaxIniGroesse || !SchreibeAlles(temp.get(), inhalt)) {
+        throw SchreibFehler(datei);
+    }
+    mode_t modus = 0666 & ~Umask();
+    if (alt) {
+        // Saved by another user (root, say), the file stays its owner's. Where
+        // the system does not allow it, the file becomes ours, as a new one would.
+        struct stat neuInfo {};
+        if (::fstat(temp.get(), &neuInfo) == 0 &&
+            (neuInfo.st_uid != info.st_uid || neuInfo.st_gid != info.st_gid)) {
+            if (::fchown(temp.get(), info.st_uid, info.st_gid) < 0) {
+                [[maybe_unused]] const int nurGruppe = ::fchown(temp.get(), -1, info.st_gid);
+            }
+        }
+        modus = info.st_mode & 07777;
+    }
+    if (::fchmod(temp.get(), modus) < 0 || ::fsync(temp.get()) < 0 ||
+        ::renameat(dfd, tempName.c_str(), dfd, ort.name.c_str()) < 0) {
         throw SchreibFehler(datei);
     }
     aufraeumen.fertig = true;
-    SynchronisiereVerzeichnis(datei);
+    // Makes the rename itself durable. Best effort: the file is whole either
+    // way, and a power cut can at worst bring back the previous version.
+    ::fsync(dfd);
 }
 
 fs::path ProgrammDatei() {
@@ -186,6 +437,16 @@ fs::path ProgrammDatei() {
 #else  // _WIN32
 
 namespace {
+
+std::string Utf8(const fs::path& pfad) {
+    const std::u8string text = pfad.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// The file `name` (UTF-8) in the directory of `datei`.
+fs::path Daneben(const fs::path& datei, const std::string& name) {
+    return datei.parent_path() / fs::path(std::u8string(name.begin(), name.end()));
+}
 
 class Griff {
 public:
@@ -205,13 +466,14 @@ private:
     HANDLE h_;
 };
 
-bool LiesAlles(HANDLE h, std::string& inhalt) {
-    char puffer[8192];
+Lesen LiesBegrenzt(HANDLE h, std::string& inhalt) {
+    char puffer[16384];
     for (;;) {
         DWORD n = 0;
-        if (!::ReadFile(h, puffer, sizeof puffer, &n, nullptr)) return false;
-        if (n == 0) return true;
+        if (!::ReadFile(h, puffer, sizeof puffer, &n, nullptr)) return Lesen::Fehler;
+        if (n == 0) return Lesen::Ganz;
         inhalt.append(puffer, n);
+        if (inhalt.size() > kMaxIniGroesse) return Lesen::ZuGross;
     }
 }
 
@@ -225,11 +487,18 @@ bool SchreibeAlles(HANDLE h, std::string_view inhalt) {
     return true;
 }
 
+constexpr DWORD kAlleTeilen = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
 // Readers share everything, so a writer can rename over a file being read.
-HANDLE OeffneZumLesen(const fs::path& datei) {
-    return ::CreateFileW(datei.c_str(), GENERIC_READ,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+// With `ohneUmweg` a link at the path is opened itself, not what it points to.
+HANDLE OeffneZumLesen(const fs::path& datei, bool ohneUmweg) {
+    return ::CreateFileW(datei.c_str(), GENERIC_READ, kAlleTeilen, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL | (ohneUmweg ? FILE_FLAG_OPEN_REPARSE_POINT : 0),
+                         nullptr);
+}
+
+bool Fehlt(DWORD fehler) {
+    return fehler == ERROR_FILE_NOT_FOUND || fehler == ERROR_PATH_NOT_FOUND;
 }
 
 bool VoruebergehendBelegt(DWORD fehler) {
@@ -237,34 +506,161 @@ bool VoruebergehendBelegt(DWORD fehler) {
            fehler == ERROR_LOCK_VIOLATION;
 }
 
+bool IstLink(DWORD attribute) {
+    return (attribute & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// A plain file on a disk: no directory, no link, no device or pipe.
+bool IstDatei(HANDLE h, BY_HANDLE_FILE_INFORMATION& info) {
+    return ::GetFileType(h) == FILE_TYPE_DISK && ::GetFileInformationByHandle(h, &info) &&
+           (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+
+std::uint64_t Groesse(const BY_HANDLE_FILE_INFORMATION& info) {
+    return (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+}
+
+// Where the file really is: a link the user keeps at `datei` is followed to
+// its final target.
+std::optional<fs::path> Ziel(const fs::path& datei) {
+    const DWORD attribute = ::GetFileAttributesW(datei.c_str());
+    if (attribute == INVALID_FILE_ATTRIBUTES) {
+        if (Fehlt(::GetLastError())) return datei;
+        return std::nullopt;
+    }
+    if (!IstLink(attribute)) return datei;
+    Griff h(::CreateFileW(datei.c_str(), 0, kAlleTeilen, nullptr, OPEN_EXISTING,
+                          FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!h.offen()) return std::nullopt;
+    std::vector<wchar_t> puffer(MAX_PATH);
+    for (;;) {
+        const DWORD n = ::GetFinalPathNameByHandleW(h.get(), puffer.data(),
+                                                    static_cast<DWORD>(puffer.size()), 0);
+        if (n == 0) return std::nullopt;
+        if (n < puffer.size()) return fs::path(std::wstring(puffer.data(), n));
+        puffer.resize(n + 1);
+    }
+}
+
+fs::path ZielOderFehler(const fs::path& datei) {
+    const std::optional<fs::path> ziel = Ziel(datei);
+    if (!ziel || !ziel->has_filename()) throw SchreibFehler(datei);
+    return *ziel;
+}
+
+// The lock is a file opened without sharing; the system deletes it when its
+// handle closes, also when the process dies. A link or directory at its name
+// is never taken for it.
+void NimmSperre(Griff& sperre, const fs::path& ziel, const fs::path& datei, Uhr::time_point frist) {
+    const fs::path sperrPfad = Daneben(ziel, SperrName(Utf8(ziel.filename())));
+    for (;;) {
+        sperre.reset(::CreateFileW(sperrPfad.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                   OPEN_ALWAYS,
+                                   FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN |
+                                       FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
+                                   nullptr));
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (sperre.offen() && IstDatei(sperre.get(), info)) return;
+        // A directory in the way will stay there; anything else may be a
+        // writer's lock about to go.
+        const bool vielleicht = sperre.offen() || VoruebergehendBelegt(::GetLastError());
+        const DWORD attribute = ::GetFileAttributesW(sperrPfad.c_str());
+        const bool belegt = vielleicht && (attribute == INVALID_FILE_ATTRIBUTES ||
+                                           (attribute & FILE_ATTRIBUTE_DIRECTORY) == 0);
+        sperre.reset();
+        if (!belegt || !NochmalVersuchen(frist)) throw SchreibFehler(datei);
+    }
+}
+
+// Temporaries a save of this file left behind when it was killed. Links and
+// directories are no leftovers of ours.
+void RaeumeAuf(const fs::path& ziel) {
+    const std::string name = Utf8(ziel.filename());
+    const fs::path muster = ziel.parent_path() / (ziel.filename().wstring() + L".*");
+    WIN32_FIND_DATAW gefunden{};
+    const HANDLE suche = ::FindFirstFileW(muster.c_str(), &gefunden);
+    if (suche == INVALID_HANDLE_VALUE) return;
+    do {
+        const fs::path gefundenName(gefunden.cFileName);
+        if ((gefunden.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT |
+                                          FILE_ATTRIBUTE_READONLY)) == 0 &&
+            IstTemporaerName(Utf8(gefundenName), name)) {
+            ::DeleteFileW((ziel.parent_path() / gefundenName).c_str());
+        }
+    } while (::FindNextFileW(suche, &gefunden));
+    ::FindClose(suche);
+}
+
 }  // namespace
 
-std::optional<std::string> Lies(const fs::path& datei) {
-    Griff h(OeffneZumLesen(datei));
+struct Sperre::Daten {
+    Griff griff;
+};
+
+Sperre::Sperre(const fs::path& datei, std::chrono::milliseconds frist) : daten_(new Daten) {
+    try {
+        NimmSperre(daten_->griff, ZielOderFehler(datei), datei, Uhr::now() + frist);
+    } catch (...) {
+        delete daten_;
+        throw;
+    }
+}
+
+Sperre::~Sperre() {
+    delete daten_;
+}
+
+Gelesen Lies(const fs::path& datei) {
+    Griff h(OeffneZumLesen(datei, false));
+    if (!h.offen()) {
+        return {Fehlt(::GetLastError()) ? Dateistatus::Fehlt : Dateistatus::Unlesbar, {}};
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!IstDatei(h.get(), info)) return {Dateistatus::Unlesbar, {}};
+    if (Groesse(info) > kMaxIniGroesse) return {Dateistatus::ZuGross, {}};
     std::string inhalt;
-    if (!h.offen() || !LiesAlles(h.get(), inhalt)) return std::nullopt;
-    return inhalt;
+    const Lesen lesen = LiesBegrenzt(h.get(), inhalt);
+    return AlsGelesen(lesen, std::move(inhalt));
 }
 
 void Ersetze(const fs::path& datei,
-             const std::function<std::string(const std::optional<std::string>&)>& neu) {
-    // The lock is a file of its own, opened without sharing; the system deletes
-    // it when its handle closes, also when the process dies.
-    fs::path sperrPfad = datei;
-    sperrPfad += ".lock";
+             const std::function<std::string(const std::optional<std::string>&)>& neu,
+             std::chrono::milliseconds frist) {
+    const fs::path ziel = ZielOderFehler(datei);
     Griff sperre;
-    for (int versuch = 0;; ++versuch) {
-        sperre.reset(::CreateFileW(
-            sperrPfad.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
-            FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
-        if (sperre.offen()) break;
-        if (!VoruebergehendBelegt(::GetLastError()) || versuch >= 500) throw SchreibFehler(datei);
-        ::Sleep(10);
+    NimmSperre(sperre, ziel, datei, Uhr::now() + frist);
+    RaeumeAuf(ziel);
+
+    std::optional<std::string> alt;
+    {
+        Griff bisher(OeffneZumLesen(ziel, true));
+        if (bisher.offen()) {
+            // A file the user made read-only stays as it is. Windows itself
+            // refuses to rename over it, but only after our retries, and Wine
+            // does not refuse at all.
+            BY_HANDLE_FILE_INFORMATION info{};
+            std::string inhalt;
+            if (!IstDatei(bisher.get(), info) ||
+                (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0 ||
+                Groesse(info) > kMaxIniGroesse ||
+                LiesBegrenzt(bisher.get(), inhalt) != Lesen::Ganz) {
+                throw SchreibFehler(datei);
+            }
+            alt = std::move(inhalt);
+        } else if (!Fehlt(::GetLastError())) {
+            throw SchreibFehler(datei);
+        }
     }
 
-    const fs::path temp = TemporaererPfad(datei);
-    Griff h(::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    // A new file: CREATE_NEW fails on anything already at the name, a link too.
+    fs::path temp;
+    Griff h;
+    for (int versuch = 0; versuch < 100 && !h.offen(); ++versuch) {
+        temp = Daneben(ziel, NeuerTemporaerName(Utf8(ziel.filename())));
+        h.reset(::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!h.offen() && ::GetLastError() != ERROR_FILE_EXISTS) break;
+    }
     if (!h.offen()) throw SchreibFehler(datei);
 
     struct Aufraeumen {
@@ -278,34 +674,16 @@ void Ersetze(const fs::path& datei,
         }
     } aufraeumen{h, temp};
 
-    std::optional<std::string> alt;
-    {
-        Griff bisher(OeffneZumLesen(datei));
-        if (bisher.offen()) {
-            // A file the user made read-only stays as it is. Windows itself
-            // refuses to rename over it, but only after our retries, and Wine
-            // does not refuse at all.
-            BY_HANDLE_FILE_INFORMATION info{};
-            std::string inhalt;
-            if (!::GetFileInformationByHandle(bisher.get(), &info) ||
-                (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0 ||
-                !LiesAlles(bisher.get(), inhalt)) {
-                throw SchreibFehler(datei);
-            }
-            alt = std::move(inhalt);
-        } else if (const DWORD fehler = ::GetLastError();
-                   fehler != ERROR_FILE_NOT_FOUND && fehler != ERROR_PATH_NOT_FOUND) {
-            throw SchreibFehler(datei);
-        }
-    }
-
     const std::string inhalt = neu(alt);
-    if (!SchreibeAlles(h.get(), inhalt) || !::FlushFileBuffers(h.get())) throw SchreibFehler(datei);
+    if (inhalt.size() > kMaxIniGroesse || !SchreibeAlles(h.get(), inhalt) ||
+        !::FlushFileBuffers(h.get())) {
+        throw SchreibFehler(datei);
+    }
     h.reset();
 
     // A virus scanner or an editor may hold the file for a moment.
     for (int versuch = 0;; ++versuch) {
-        if (::MoveFileExW(temp.c_str(), datei.c_str(),
+        if (::MoveFileExW(temp.c_str(), ziel.c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             break;
         }

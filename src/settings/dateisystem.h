@@ -1,29 +1,63 @@
 #pragma once
 // The few operating-system calls the settings need, one POSIX and one Windows
 // branch behind a common face. Private to the settings library.
+//
+// The settings file's directory may be shared with other users, so nothing
+// found at a name we create is trusted: temporaries are new files made for
+// one save, the lock is a file only its maker can open, and a link is
+// followed only where the user put it, at the settings file itself.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "settings/ini.h"
+
 namespace ww::dateisystem {
 
-// The whole file as bytes; nullopt when it is missing or cannot be read.
-std::optional<std::string> Lies(const std::filesystem::path& datei);
+// How long a save waits for another writer of the same file.
+inline constexpr std::chrono::milliseconds kSperrFrist{5000};
 
-// The temporary that every replacement of `datei` writes first: the same name
-// with ".tmp" appended, in the same directory. A write that dies half-way leaves
-// it behind, and the next write simply reuses it.
-std::filesystem::path TemporaererPfad(const std::filesystem::path& datei);
+struct Gelesen {
+    Dateistatus status = Dateistatus::Fehlt;
+    std::string inhalt;  // only with Dateistatus::Gelesen
+};
 
-// Replaces `datei` atomically by `neu(alter Inhalt)`. The old content is read
-// under an exclusive lock that other writers of the same file respect, so two
-// processes writing at once cannot lose each other's keys. The new content goes
-// to the temporary, is flushed to the disk and renamed over the file. Throws
-// SchreibFehler on any failure; the old file then stays as it was and no
-// temporary is left behind.
+// The whole file, read once, without ever blocking: a FIFO, a device or a
+// directory at the path is Unlesbar, a file above kMaxIniGroesse ZuGross.
+Gelesen Lies(const std::filesystem::path& datei);
+
+// Replaces the file atomically by `neu(alter Inhalt)`; when `datei` is a link,
+// the file it leads to is replaced and the link stays. Writers of the same file
+// take turns through a lock; one that cannot have it within `frist` gives up.
+// The new content goes to a new private temporary beside the file, gets the old
+// file's permissions (and owner, where allowed), is flushed and renamed over
+// the file. Throws SchreibFehler on any failure, also when the old file cannot
+// be read whole, is no regular file or is above kMaxIniGroesse; the old file
+// then stays as it was and no temporary is left behind.
 void Ersetze(const std::filesystem::path& datei,
-             const std::function<std::string(const std::optional<std::string>& alt)>& neu);
+             const std::function<std::string(const std::optional<std::string>& alt)>& neu,
+             std::chrono::milliseconds frist = kSperrFrist);
+
+// The lock of `datei` (after links are followed), held for as long as the
+// object lives. For tests that play a second writer.
+class Sperre {
+public:
+    // Throws SchreibFehler when the lock cannot be had within `frist`.
+    explicit Sperre(const std::filesystem::path& datei,
+                    std::chrono::milliseconds frist = kSperrFrist);
+    ~Sperre();
+    Sperre(const Sperre&) = delete;
+    Sperre& operator=(const Sperre&) = delete;
+
+private:
+    struct Daten;
+    Daten* daten_;
+};
+
+// Does `name` (a file name) look like a temporary that a save of `datei` makes?
+bool IstTemporaerName(const std::string& name, const std::string& datei);
 
 // The full path of the running executable.
 std::filesystem::path ProgrammDatei();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/fehler.h"
 #include "core/umrechnung.h"
@@ -113,50 +114,70 @@ std::optional<double> AlsGleitkomma(std::string_view text, const Trennzeichen& t
     return AlsDouble(wert);
 }
 
-std::optional<std::string> LiesRoh(const IniDatei& ini, Nr nr) {
-    return ini.Lies(kSchluessel[nr].sektion, kSchluessel[nr].name);
-}
-
 // Each reader leaves `wert`, the default, as it is when the key is missing or
 // its text is unusable.
-void LiesText(const IniDatei& ini, Nr nr, std::string& wert) {
-    if (std::optional<std::string> text = LiesRoh(ini, nr)) wert = std::move(*text);
+void LiesText(const std::optional<std::string>& text, std::string& wert) {
+    if (text) wert = *text;
 }
 
-void LiesGleitkomma(const IniDatei& ini, Nr nr, const Trennzeichen& t, double& wert) {
-    const std::optional<std::string> text = LiesRoh(ini, nr);
+void LiesGleitkomma(const std::optional<std::string>& text, const Trennzeichen& t, double& wert) {
     if (!text) return;
     if (const std::optional<double> d = AlsGleitkomma(*text, t)) wert = *d;
 }
 
-void LiesWahrheitswert(const IniDatei& ini, Nr nr, bool& wert) {
-    const std::optional<std::string> text = LiesRoh(ini, nr);
+void LiesWahrheitswert(const std::optional<std::string>& text, bool& wert) {
     if (!text) return;
     if (const std::optional<int> i = AlsGanzzahl(*text)) wert = *i != 0;
 }
 
 // W and A index the currency table; a damaged file must not lead outside it.
-void LiesSlot(const IniDatei& ini, Nr nr, int& wert) {
-    const std::optional<std::string> text = LiesRoh(ini, nr);
+void LiesSlot(const std::optional<std::string>& text, int& wert) {
     if (!text) return;
     if (const std::optional<int> i = AlsGanzzahl(*text); i && GueltigerSlot(*i)) wert = *i;
 }
 
-void SchreibeText(IniDatei& ini, Nr nr, std::string_view wert) {
-    ini.Schreibe(kSchluessel[nr].sektion, kSchluessel[nr].name, wert);
+// The file's code page cannot hold a separator beyond ASCII (the Arabic
+// one, say), and a rate written with "?" would read back as the default;
+// "." reads back everywhere.
+Trennzeichen DateiTrennzeichen(const Trennzeichen& t) {
+    for (const char c : t.dezimal) {
+        if (static_cast<unsigned char>(c) >= 0x80) return {".", ""};
+    }
+    return t;
 }
 
-void SchreibeGleitkomma(IniDatei& ini, Nr nr, double wert, const Trennzeichen& t) {
-    SchreibeText(ini, nr, FormatAllgemein(wert, 15, t));
+// A rate is written with 15 digits; one so near the largest double that this
+// rounds it beyond would read back as the default, and is refused like a
+// larger one.
+double Speicherbar(double wert, const Trennzeichen& t) {
+    if (!AlsGleitkomma(FormatAllgemein(wert, 15, DateiTrennzeichen(t)), t)) {
+        throw GleitkommaFehler(GleitkommaFehler::Art::Ueberlauf);
+    }
+    return wert;
 }
 
-void SchreibeGanzzahl(IniDatei& ini, Nr nr, int wert) {
-    SchreibeText(ini, nr, std::to_string(wert));
-}
+// The keys of one save, written together: the texts live here until the
+// file is replaced.
+class Schreibauftrag {
+public:
+    void Text(Nr nr, std::string wert) { eintraege_.push_back({nr, std::move(wert)}); }
+    void Gleitkomma(Nr nr, double wert, const Trennzeichen& t) {
+        Text(nr, FormatAllgemein(wert, 15, DateiTrennzeichen(t)));
+    }
+    void Ganzzahl(Nr nr, int wert) { Text(nr, std::to_string(wert)); }
+    void Wahrheitswert(Nr nr, bool wert) { Text(nr, wert ? "1" : "0"); }
 
-void SchreibeWahrheitswert(IniDatei& ini, Nr nr, bool wert) {
-    SchreibeText(ini, nr, wert ? "1" : "0");
-}
+    void Schreibe(const std::filesystem::path& datei) const {
+        std::vector<IniEintrag> eintraege;
+        for (const auto& [nr, wert] : eintraege_) {
+            eintraege.push_back({kSchluessel[nr].sektion, kSchluessel[nr].name, wert});
+        }
+        IniDatei(datei).Schreibe(eintraege);
+    }
+
+private:
+    std::vector<std::pair<Nr, std::string>> eintraege_;
+};
 
 // ASCII letters and the accented letters of Latin-1 (ä to Ä and so on).
 std::string Grossbuchstaben(std::string_view text) {
@@ -170,7 +191,8 @@ std::string Grossbuchstaben(std::string_view text) {
             if (folge >= 0xA0 && folge <= 0xBE && folge != 0xB7) {  // U+00E0..U+00FE but ÷
                 aus[i + 1] = static_cast<char>(folge - 0x20);
             }
-            ++i;
+            // A byte after a stray lead byte may start a letter of its own.
+            if (folge >= 0x80 && folge <= 0xBF) ++i;
         }
     }
     return aus;
@@ -183,45 +205,48 @@ std::filesystem::path StandardPfad() {
 }
 
 Einstellungen Lade(const std::filesystem::path& datei, const Trennzeichen& t) {
-    const IniDatei ini(datei);
+    std::array<IniName, kAnzahl> namen{};
+    for (std::size_t i = 0; i < kAnzahl; ++i)
+        namen[i] = {kSchluessel[i].sektion, kSchluessel[i].name};
     Einstellungen e;  // every key starts at its default
-    for (std::size_t i = 0; i < 3; ++i) LiesGleitkomma(ini, Nr(kKursEins + i), t, e.kurse[i]);
-    for (std::size_t i = 0; i < 3; ++i) LiesText(ini, Nr(kIsoEins + i), e.iso[i]);
-    for (std::size_t i = 0; i < 3; ++i) LiesText(ini, Nr(kNameEins + i), e.namen[i]);
-    LiesWahrheitswert(ini, kOntop, e.ontop);
-    LiesWahrheitswert(ini, kMaximized, e.maximized);
-    LiesSlot(ini, kW, e.w);
-    LiesSlot(ini, kA, e.a);
+    const std::vector<std::optional<std::string>> w = IniDatei(datei).Lies(namen, &e.status);
+    for (std::size_t i = 0; i < 3; ++i) LiesGleitkomma(w[kKursEins + i], t, e.kurse[i]);
+    for (std::size_t i = 0; i < 3; ++i) LiesText(w[kIsoEins + i], e.iso[i]);
+    for (std::size_t i = 0; i < 3; ++i) LiesText(w[kNameEins + i], e.namen[i]);
+    LiesWahrheitswert(w[kOntop], e.ontop);
+    LiesWahrheitswert(w[kMaximized], e.maximized);
+    LiesSlot(w[kW], e.w);
+    LiesSlot(w[kA], e.a);
     return e;
 }
 
 void SpeichereAnsicht(const std::filesystem::path& datei, int w, int a, bool maximized,
                       const Trennzeichen&) {
-    IniDatei ini(datei);
-    SchreibeGanzzahl(ini, kW, w);
-    SchreibeGanzzahl(ini, kA, a);
-    SchreibeWahrheitswert(ini, kMaximized, maximized);
+    Schreibauftrag auftrag;
+    auftrag.Ganzzahl(kW, w);
+    auftrag.Ganzzahl(kA, a);
+    auftrag.Wahrheitswert(kMaximized, maximized);
+    auftrag.Schreibe(datei);
 }
 
 void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
                     const Trennzeichen& t) {
-    // Every rate is checked before the first key is written, so that a bad one
-    // cannot leave the file half saved.
+    // Every rate is checked before anything is written.
     const auto& texte = eingabe.kursTexte;
     MitUeberlaufFehler(ParseZahl(texte[0], t));
-    const double zwei =
-        MitUeberlaufFehler(static_cast<long double>(ParseFestkomma(texte[1], t)) / 10000);
-    const double drei = MitUeberlaufFehler(ParseZahl(texte[2], t));
+    const double zwei = Speicherbar(
+        MitUeberlaufFehler(static_cast<long double>(ParseFestkomma(texte[1], t)) / 10000), t);
+    const double drei = Speicherbar(MitUeberlaufFehler(ParseZahl(texte[2], t)), t);
 
-    IniDatei ini(datei);
-    SchreibeText(ini, kKursEins, texte[0]);  // stored as typed
-    SchreibeGleitkomma(ini, kKursZwei, zwei, t);
-    SchreibeGleitkomma(ini, kKursDrei, drei, t);
-    for (std::size_t i = 0; i < 3; ++i) {
-        SchreibeText(ini, Nr(kIsoEins + i), Grossbuchstaben(eingabe.iso[i]));
-    }
-    for (std::size_t i = 0; i < 3; ++i) SchreibeText(ini, Nr(kNameEins + i), eingabe.namen[i]);
-    SchreibeWahrheitswert(ini, kOntop, eingabe.ontop);
+    Schreibauftrag auftrag;
+    auftrag.Text(kKursEins, texte[0]);  // stored as typed
+    auftrag.Gleitkomma(kKursZwei, zwei, t);
+    auftrag.Gleitkomma(kKursDrei, drei, t);
+    for (std::size_t i = 0; i < 3; ++i)
+        auftrag.Text(Nr(kIsoEins + i), Grossbuchstaben(eingabe.iso[i]));
+    for (std::size_t i = 0; i < 3; ++i) auftrag.Text(Nr(kNameEins + i), eingabe.namen[i]);
+    auftrag.Wahrheitswert(kOntop, eingabe.ontop);
+    auftrag.Schreibe(datei);
 }
 
 }  // namespace ww

@@ -7,6 +7,7 @@
 
 #include "core/umrechnung.h"
 #include "core/zahlen.h"
+#include "settings/ini.h"
 
 namespace ww {
 
@@ -21,15 +22,19 @@ struct Einstellungen {
     bool maximized = false;
     int w = 2;          // Eingabewaehrung
     int a = kEuroSlot;  // Ausgabewaehrung
+    // What the load found; every key but Gelesen leaves all the defaults.
+    Dateistatus status = Dateistatus::Fehlt;
 };
 
 // "Talvo.ini" in the directory of the running executable.
 std::filesystem::path StandardPfad();
 
-// Loads every key; anything missing or unreadable gives its default. Creates nothing.
+// Loads every key from one reading of the file; anything missing or unreadable
+// gives its default. Never blocks and creates nothing.
 Einstellungen Lade(const std::filesystem::path& datei, const Trennzeichen& t);
 
-// Writes W, A, Maximized (in this order). Throws SchreibFehler.
+// Writes W, A, Maximized (in this order) with one replacement of the file.
+// Throws SchreibFehler; the file then stays as it was.
 void SpeichereAnsicht(const std::filesystem::path& datei, int w, int a, bool maximized,
                       const Trennzeichen& t);
 
@@ -43,7 +48,8 @@ struct FremdEingabe {
 
 // Checks all three rate texts first (KonvertierungsFehler naming the first bad
 // one, nothing written), then writes the rates in their three forms, the
-// upper-cased codes, the names and Ontop. Throws SchreibFehler.
+// upper-cased codes, the names and Ontop with one replacement of the file.
+// Throws SchreibFehler; the file then stays as it was.
 void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
                     const Trennzeichen& t);
 

@@ -1,9 +1,9 @@
 #include "settings/ini.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
-#include <vector>
 
 #include "core/utf8.h"
 #include "settings/dateisystem.h"
@@ -79,7 +79,159 @@ std::string ZuWindows1252(std::string_view utf8) {
     return aus;
 }
 
-// Case folding of the code page, for section and key names.
+// How the file's text is held while we work on it: Windows-1252 bytes as
+// they are, or UTF-8 for the two Unicode forms (UTF-16 turned into UTF-8 and
+// back without loss, an unpaired surrogate included). The line structure and
+// all ASCII look the same in every form.
+enum class Kodierung { Ansi, Utf8, Utf16 };
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16Bom = "\xFF\xFE";
+
+struct Text {
+    Kodierung kodierung = Kodierung::Ansi;
+    std::string inhalt;
+};
+
+// One character of UTF-8 as we hold it; a byte that starts no valid sequence
+// is a character of its own.
+struct Utf8Zeichen {
+    enum class Art { Gueltig, Surrogat, Ungueltig } art;
+    char32_t z;
+    std::size_t laenge;
+};
+
+Utf8Zeichen LiesUtf8Zeichen(std::string_view s, std::size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) return {Utf8Zeichen::Art::Gueltig, b, 1};
+    const std::size_t laenge = b >= 0xC2 && b < 0xE0   ? 2
+                               : b >= 0xE0 && b < 0xF0 ? 3
+                               : b >= 0xF0 && b < 0xF5 ? 4
+                                                       : 0;
+    const Utf8Zeichen ungueltig{Utf8Zeichen::Art::Ungueltig, char32_t{0x110000} + b, 1};
+    if (laenge == 0 || i + laenge > s.size()) return ungueltig;
+    char32_t z = b & (0x7F >> laenge);
+    for (std::size_t k = 1; k < laenge; ++k) {
+        const auto f = static_cast<unsigned char>(s[i + k]);
+        if ((f & 0xC0) != 0x80) return ungueltig;
+        z = (z << 6) | (f & 0x3F);
+    }
+    const char32_t kleinster = laenge == 4 ? 0x10000 : laenge == 3 ? 0x800 : 0x80;
+    if (z < kleinster || z > 0x10FFFF) return ungueltig;
+    const bool surrogat = z >= 0xD800 && z <= 0xDFFF;
+    return {surrogat ? Utf8Zeichen::Art::Surrogat : Utf8Zeichen::Art::Gueltig, z, laenge};
+}
+
+std::string Utf8AusUtf16(std::string_view bytes) {
+    std::string aus;
+    aus.reserve(bytes.size() * 3 / 2);
+    const auto einheit = [&](std::size_t i) -> char32_t {
+        const auto lo = static_cast<unsigned char>(bytes[i]);
+        // A last odd byte stands alone, as the low half of a unit.
+        const char32_t hi = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+        return char32_t{lo} | (hi << 8);
+    };
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t z = einheit(i);
+        if (z >= 0xD800 && z < 0xDC00 && i + 3 < bytes.size()) {
+            const char32_t zweite = einheit(i + 2);
+            if (zweite >= 0xDC00 && zweite < 0xE000) {
+                z = 0x10000 + ((z - 0xD800) << 10) + (zweite - 0xDC00);
+                i += 2;
+            }
+        }
+        HaengeUtf8An(aus, z);
+    }
+    return aus;
+}
+
+void HaengeUtf16An(std::string& aus, char32_t einheit) {
+    aus += static_cast<char>(einheit & 0xFF);
+    aus += static_cast<char>(einheit >> 8);
+}
+
+std::string Utf16AusUtf8(std::string_view text) {
+    std::string aus;
+    aus.reserve(text.size() * 2);
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Zeichen z = LiesUtf8Zeichen(text, i);
+        i += z.laenge;
+        if (z.art == Utf8Zeichen::Art::Ungueltig) {
+            HaengeUtf16An(aus, 0xFFFD);
+        } else if (z.z >= 0x10000) {
+            HaengeUtf16An(aus, 0xD800 + ((z.z - 0x10000) >> 10));
+            HaengeUtf16An(aus, 0xDC00 + ((z.z - 0x10000) & 0x3FF));
+        } else {
+            HaengeUtf16An(aus, z.z);
+        }
+    }
+    return aus;
+}
+
+Text Dekodiere(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Bom)) {
+        return {Kodierung::Utf8, std::string(bytes.substr(kUtf8Bom.size()))};
+    }
+    if (bytes.starts_with(kUtf16Bom)) {
+        return {Kodierung::Utf16, Utf8AusUtf16(bytes.substr(kUtf16Bom.size()))};
+    }
+    return {Kodierung::Ansi, std::string(bytes)};
+}
+
+std::string Kodiere(const Text& text) {
+    switch (text.kodierung) {
+        case Kodierung::Utf8:
+            return std::string(kUtf8Bom) + text.inhalt;
+        case Kodierung::Utf16:
+            return std::string(kUtf16Bom) + Utf16AusUtf8(text.inhalt);
+        case Kodierung::Ansi:
+            break;
+    }
+    return text.inhalt;
+}
+
+// Valid UTF-8 as it is, every other byte "?", as in ZuWindows1252.
+std::string OhneUngueltige(std::string_view utf8) {
+    std::string aus;
+    aus.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Utf8Zeichen z = LiesUtf8Zeichen(utf8, i);
+        if (z.art == Utf8Zeichen::Art::Gueltig) {
+            aus.append(utf8.substr(i, z.laenge));
+            i += z.laenge;
+        } else {
+            aus += '?';
+            ++i;
+        }
+    }
+    return aus;
+}
+
+// A name or value of ours in the form the file holds.
+std::string Intern(Kodierung k, std::string_view utf8) {
+    return k == Kodierung::Ansi ? ZuWindows1252(utf8) : OhneUngueltige(utf8);
+}
+
+// A value from the file as valid UTF-8, cut to its first kMaxWert characters.
+std::string Extern(Kodierung k, std::string_view wert) {
+    if (k == Kodierung::Ansi) return ZuUtf8(wert.substr(0, kMaxWert));
+    std::string aus;
+    aus.reserve(std::min(wert.size(), kMaxWert * 4));
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < wert.size() && zeichen < kMaxWert; ++zeichen) {
+        const Utf8Zeichen z = LiesUtf8Zeichen(wert, i);
+        if (z.art == Utf8Zeichen::Art::Gueltig) {
+            aus.append(wert.substr(i, z.laenge));
+        } else {
+            HaengeUtf8An(aus, 0xFFFD);
+        }
+        i += z.laenge;
+    }
+    return aus;
+}
+
+// Case folding of the code page, for section and key names; in a Unicode file
+// the same letters by their code points.
 unsigned char Klein(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
     switch (c) {
@@ -94,14 +246,45 @@ unsigned char Klein(unsigned char c) {
     }
 }
 
-bool GleichOhneGross(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Klein(static_cast<unsigned char>(a[i])) != Klein(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
+char32_t Klein(char32_t z) {
+    if (z < 0x100) return Klein(static_cast<unsigned char>(z));
+    switch (z) {
+        case 0x0160:  // Š
+        case 0x0152:  // Œ
+        case 0x017D:  // Ž
+            return z + 1;
+        case 0x0178:  // Ÿ
+            return 0xFF;
+        default:
+            return z;
     }
-    return true;
+}
+
+bool GleichOhneGross(Kodierung k, std::string_view a, std::string_view b) {
+    if (k == Kodierung::Ansi) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (Klein(static_cast<unsigned char>(a[i])) !=
+                Klein(static_cast<unsigned char>(b[i]))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const Utf8Zeichen x = LiesUtf8Zeichen(a, i);
+        const Utf8Zeichen y = LiesUtf8Zeichen(b, j);
+        // 0x80 to 0x9F are control characters here, not the code page's letters.
+        const auto falte = [](const Utf8Zeichen& c) {
+            return c.z >= 0x80 && c.z < 0xA0 ? c.z : Klein(c.z);
+        };
+        if (falte(x) != falte(y)) return false;
+        i += x.laenge;
+        j += y.laenge;
+    }
+    return i == a.size() && j == b.size();
 }
 
 std::string_view Trimme(std::string_view s) {
@@ -117,22 +300,15 @@ struct Zeile {
     std::size_t naechste;  // start of the next line; equals `ende` on a last line without ending
 };
 
-// CR LF, LF and CR all end a line.
-std::vector<Zeile> Zeilen(std::string_view text) {
-    std::vector<Zeile> zeilen;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t ende = text.find_first_of("\r\n", i);
-        if (ende == std::string_view::npos) {
-            zeilen.push_back({i, text.size(), text.size()});
-            break;
-        }
-        std::size_t naechste = ende + 1;
+// The line that starts at `i`. CR LF, LF and CR all end a line.
+Zeile ZeileAb(std::string_view text, std::size_t i) {
+    const std::size_t ende = std::min(text.find_first_of("\r\n", i), text.size());
+    std::size_t naechste = ende;
+    if (ende < text.size()) {
+        naechste = ende + 1;
         if (text[ende] == '\r' && naechste < text.size() && text[naechste] == '\n') ++naechste;
-        zeilen.push_back({i, ende, naechste});
-        i = naechste;
     }
-    return zeilen;
+    return {i, ende, naechste};
 }
 
 enum class Art { Sonstige, Sektion, Schluessel };
@@ -143,8 +319,8 @@ struct Inhalt {
     std::string_view wert;
 };
 
-Inhalt Zerlege(std::string_view zeile) {
-    const std::string_view z = Trimme(zeile);
+Inhalt Zerlege(std::string_view text, const Zeile& zeile) {
+    const std::string_view z = Trimme(text.substr(zeile.anfang, zeile.ende - zeile.anfang));
     if (z.empty() || z.front() == ';') return {};
     if (z.front() == '[') {
         // The name ends at the first "]"; a header without one takes the rest of the line.
@@ -156,55 +332,105 @@ Inhalt Zerlege(std::string_view zeile) {
     return {Art::Schluessel, Trimme(z.substr(0, gleich)), Trimme(z.substr(gleich + 1))};
 }
 
+// Calls `tu(zeile, inhalt)` for every line until it returns false.
+template <class Tu>
+void FuerJedeZeile(std::string_view text, Tu&& tu) {
+    for (std::size_t i = 0; i < text.size();) {
+        const Zeile zeile = ZeileAb(text, i);
+        if (!tu(zeile, Zerlege(text, zeile))) return;
+        i = zeile.naechste;
+    }
+}
+
+// The value without one pair of quotes around it.
+std::string_view OhneAnfuehrung(std::string_view wert) {
+    if (wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') &&
+        wert.back() == wert.front()) {
+        return wert.substr(1, wert.size() - 2);
+    }
+    return wert;
+}
+
 struct Fundstelle {
-    std::optional<std::size_t> sektion;            // header of the section's first copy
-    std::optional<std::size_t> letzterSchluessel;  // its last key line
-    std::optional<std::size_t> schluessel;         // the key's first line in it
-    std::string_view wert;
+    std::optional<Zeile> sektion;            // header of the section's first copy
+    std::optional<Zeile> letzterSchluessel;  // its last key line
+    std::optional<Zeile> schluessel;         // the key's first line in it
 };
 
 // Only the first copy of a section counts, and within it the first line of a key.
-Fundstelle Suche(std::string_view text, const std::vector<Zeile>& zeilen, std::string_view sektion,
-                 std::string_view schluessel) {
+Fundstelle Suche(const Text& text, std::string_view sektion, std::string_view schluessel) {
     Fundstelle f;
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const Inhalt inhalt =
-            Zerlege(text.substr(zeilen[i].anfang, zeilen[i].ende - zeilen[i].anfang));
+    FuerJedeZeile(text.inhalt, [&](const Zeile& zeile, const Inhalt& inhalt) {
         if (inhalt.art == Art::Sektion) {
-            if (f.sektion) break;
-            if (GleichOhneGross(inhalt.name, sektion)) f.sektion = i;
+            if (f.sektion) return false;
+            if (GleichOhneGross(text.kodierung, inhalt.name, sektion)) f.sektion = zeile;
         } else if (f.sektion && inhalt.art == Art::Schluessel) {
-            f.letzterSchluessel = i;
-            if (!f.schluessel && GleichOhneGross(inhalt.name, schluessel)) {
-                f.schluessel = i;
-                f.wert = inhalt.wert;
+            f.letzterSchluessel = zeile;
+            if (!f.schluessel && GleichOhneGross(text.kodierung, inhalt.name, schluessel)) {
+                f.schluessel = zeile;
             }
         }
-    }
+        return true;
+    });
     return f;
 }
 
-// `zeile` is the complete key line with its CR LF. Every other byte stays.
-std::string MitSchluessel(std::string text, std::string_view sektion, std::string_view schluessel,
-                          std::string_view zeile) {
-    const std::vector<Zeile> zeilen = Zeilen(text);
-    const Fundstelle f = Suche(text, zeilen, sektion, schluessel);
-    if (f.schluessel) {
-        const Zeile& z = zeilen[*f.schluessel];
-        text.replace(z.anfang, z.naechste - z.anfang, zeile);
-    } else if (f.sektion) {
-        const Zeile& z = zeilen[f.letzterSchluessel.value_or(*f.sektion)];
-        std::string neu = z.naechste == z.ende ? "\r\n" : "";
-        neu += zeile;
-        text.insert(z.naechste, neu);
-    } else {
-        if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += "\r\n";
-        text += '[';
-        text += sektion;
-        text += "]\r\n";
-        text += zeile;
+// The same rule for many keys in one pass over the text.
+std::vector<std::optional<std::string_view>> SucheAlle(const Text& text,
+                                                       std::span<const IniName> namen) {
+    const std::size_t n = namen.size();
+    std::vector<std::string> sektionen(n);
+    std::vector<std::string> schluessel(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        sektionen[i] = Intern(text.kodierung, namen[i].sektion);
+        schluessel[i] = Intern(text.kodierung, namen[i].schluessel);
     }
-    return text;
+    std::vector<std::optional<std::string_view>> werte(n);
+    std::vector<char> gesehen(n, 0);
+    std::vector<char> darin(n, 0);  // the current section is the key's
+    FuerJedeZeile(text.inhalt, [&](const Zeile&, const Inhalt& inhalt) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (inhalt.art == Art::Sektion) {
+                darin[i] =
+                    !gesehen[i] && GleichOhneGross(text.kodierung, inhalt.name, sektionen[i]);
+                gesehen[i] |= darin[i];
+            } else if (inhalt.art == Art::Schluessel && darin[i] && !werte[i] &&
+                       GleichOhneGross(text.kodierung, inhalt.name, schluessel[i])) {
+                werte[i] = inhalt.wert;
+            }
+        }
+        return true;
+    });
+    return werte;
+}
+
+// Writes one key; every other byte of the text stays.
+void MitSchluessel(Text& text, const IniEintrag& eintrag) {
+    const std::string s = Intern(text.kodierung, eintrag.sektion);
+    const std::string k = Intern(text.kodierung, eintrag.schluessel);
+    std::string zeile = k + '=' + Intern(text.kodierung, eintrag.wert);
+    // A line break inside a value would end its line and let the rest pose as
+    // keys or sections of its own.
+    for (char& c : zeile) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    zeile += "\r\n";
+
+    std::string& t = text.inhalt;
+    const Fundstelle f = Suche(text, s, k);
+    if (f.schluessel) {
+        t.replace(f.schluessel->anfang, f.schluessel->naechste - f.schluessel->anfang, zeile);
+    } else if (f.sektion) {
+        const Zeile& z = f.letzterSchluessel.value_or(*f.sektion);
+        if (z.naechste == z.ende) zeile.insert(0, "\r\n");
+        t.insert(z.naechste, zeile);
+    } else {
+        if (!t.empty() && t.back() != '\n' && t.back() != '\r') t += "\r\n";
+        t += '[';
+        t += s;
+        t += "]\r\n";
+        t += zeile;
+    }
 }
 
 std::string PfadText(const fs::path& datei) {
@@ -221,35 +447,39 @@ SchreibFehler::SchreibFehler(const fs::path& datei)
 
 IniDatei::IniDatei(fs::path datei) : datei_(std::move(datei)) {}
 
+std::vector<std::optional<std::string>> IniDatei::Lies(std::span<const IniName> namen,
+                                                       Dateistatus* status) const {
+    dateisystem::Gelesen gelesen = dateisystem::Lies(datei_);
+    if (status) *status = gelesen.status;
+    std::vector<std::optional<std::string>> werte(namen.size());
+    if (gelesen.status != Dateistatus::Gelesen) return werte;
+    const Text text = Dekodiere(gelesen.inhalt);
+    gelesen.inhalt = std::string();  // the bytes are in `text` now
+    const std::vector<std::optional<std::string_view>> gefunden = SucheAlle(text, namen);
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        if (gefunden[i]) werte[i] = Extern(text.kodierung, OhneAnfuehrung(*gefunden[i]));
+    }
+    return werte;
+}
+
 std::optional<std::string> IniDatei::Lies(std::string_view sektion,
                                           std::string_view schluessel) const {
-    const std::optional<std::string> text = dateisystem::Lies(datei_);
-    if (!text) return std::nullopt;
-    const Fundstelle f =
-        Suche(*text, Zeilen(*text), ZuWindows1252(sektion), ZuWindows1252(schluessel));
-    if (!f.schluessel) return std::nullopt;
-    std::string_view wert = f.wert;
-    if (wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') &&
-        wert.back() == wert.front()) {
-        wert = wert.substr(1, wert.size() - 2);
-    }
-    return ZuUtf8(wert.substr(0, kMaxWert));
+    const IniName name{sektion, schluessel};
+    return std::move(Lies(std::span(&name, 1)).front());
+}
+
+void IniDatei::Schreibe(std::span<const IniEintrag> eintraege) {
+    dateisystem::Ersetze(datei_, [&](const std::optional<std::string>& alt) {
+        Text text = alt ? Dekodiere(*alt) : Text{};
+        for (const IniEintrag& eintrag : eintraege) MitSchluessel(text, eintrag);
+        return Kodiere(text);
+    });
 }
 
 void IniDatei::Schreibe(std::string_view sektion, std::string_view schluessel,
                         std::string_view wert) {
-    const std::string s = ZuWindows1252(sektion);
-    const std::string k = ZuWindows1252(schluessel);
-    std::string zeile = k + '=' + ZuWindows1252(wert);
-    // A line break inside a value would end its line and let the rest pose as
-    // keys or sections of its own.
-    for (char& c : zeile) {
-        if (c == '\r' || c == '\n') c = ' ';
-    }
-    zeile += "\r\n";
-    dateisystem::Ersetze(datei_, [&](const std::optional<std::string>& alt) {
-        return MitSchluessel(alt.value_or(std::string()), s, k, zeile);
-    });
+    const IniEintrag eintrag{sektion, schluessel, wert};
+    Schreibe(std::span(&eintrag, 1));
 }
 
 }  // namespace ww

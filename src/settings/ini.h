@@ -1,22 +1,49 @@
 #pragma once
-// Reads and writes single keys of an INI file the way the Windows profile
-// functions did that wrote our users' existing files: Windows-1252 bytes,
-// CR LF line endings, case-insensitive names, the first occurrence wins.
-// Nothing is cached: every call opens the file afresh, and every write
-// replaces the file atomically (temporary file, flush, rename).
+// Reads and writes keys of an INI file the way the Windows profile functions
+// did that wrote our users' existing files: Windows-1252 bytes, CR LF line
+// endings, case-insensitive names, the first occurrence wins. A file that
+// starts with a UTF-8 or UTF-16LE byte order mark (an editor's "UTF-8" or
+// "Unicode") is read in that encoding and stays in it when written.
+// Nothing is cached: every call reads the file once, and every write replaces
+// it once, atomically (temporary file, flush, rename).
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/fehler.h"
 
 namespace ww {
 
+// A larger file is none we wrote: it reads as missing and is never replaced.
+inline constexpr std::size_t kMaxIniGroesse = std::size_t{1} << 20;
+
+// What reading found at the path.
+enum class Dateistatus {
+    Gelesen,
+    Fehlt,     // no file there
+    Unlesbar,  // not allowed, or no plain file (a directory, FIFO, device)
+    ZuGross,   // above kMaxIniGroesse
+};
+
 // "nach %s kann nicht geschrieben werden", with the file's full path.
 class SchreibFehler : public Fehler {
 public:
     explicit SchreibFehler(const std::filesystem::path& datei);
+};
+
+struct IniName {
+    std::string_view sektion;
+    std::string_view schluessel;
+};
+
+struct IniEintrag {
+    std::string_view sektion;
+    std::string_view schluessel;
+    std::string_view wert;  // UTF-8
 };
 
 class IniDatei {
@@ -25,11 +52,18 @@ public:
 
     const std::filesystem::path& Pfad() const noexcept { return datei_; }
 
-    // The value as UTF-8, or nullopt when the file, section or key is missing.
-    // "key=" gives the empty string. Cut to 2047 characters.
+    // The values of all `namen` from one reading of the file, in their order,
+    // as UTF-8; nullopt where the file, section or key is missing. "key=" gives
+    // the empty string. Cut to 2047 characters. `status` tells what was found.
+    std::vector<std::optional<std::string>> Lies(std::span<const IniName> namen,
+                                                 Dateistatus* status = nullptr) const;
     std::optional<std::string> Lies(std::string_view sektion, std::string_view schluessel) const;
 
-    // Writes one key (value in UTF-8). Throws SchreibFehler.
+    // Writes all `eintraege` in their order with one replacement of the file:
+    // either all of them are written or the file stays as it was. Each key is
+    // replaced in its line, or added after the last key line of its section,
+    // or in a new section at the end. Throws SchreibFehler.
+    void Schreibe(std::span<const IniEintrag> eintraege);
     void Schreibe(std::string_view sektion, std::string_view schluessel, std::string_view wert);
 
 private:

@@ -422,6 +422,32 @@ TEST_F(Umrechnen, TalvoIniNebenDemProgramm) {
     EXPECT_EQ(lauf.aus, "1,00\n");
 }
 
+// An unusable Talvo.ini gives the default rates, but not silently.
+TEST_F(Umrechnen, UnbrauchbareEinstellungsdatei_HinweisUndStandardkurse) {
+    const fs::path kopie = dir_ / fs::path(WW_UMRECHNEN).filename();
+    fs::copy_file(WW_UMRECHNEN, kopie);
+    const auto usd = Deutsch({"--von", "USD", "--nach", "EUR", "1,1718"});
+
+    fs::create_directory(dir_ / "Talvo.ini");
+    Lauf lauf = Starte(usd, "", "C", kopie);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "1,00\n");
+    EXPECT_NE(lauf.fehler.find("Hinweis: Einstellungsdatei"), std::string::npos) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("kann nicht gelesen werden"), std::string::npos) << lauf.fehler;
+
+    fs::remove(dir_ / "Talvo.ini");
+    std::string gross = kEinstellungen;
+    gross.resize((std::size_t{1} << 20) + 1, '\n');
+    SchreibeDatei(dir_ / "Talvo.ini", gross);
+    for (const auto& argumente : {usd, Deutsch({"--von", "USD", "--nach", "EUR", "--einstellungen",
+                                                (dir_ / "Talvo.ini").string(), "1,1718"})}) {
+        lauf = Starte(argumente, "", "C", kopie);
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(lauf.aus, "1,00\n");
+        EXPECT_NE(lauf.fehler.find("ist größer als 1 MiB"), std::string::npos) << lauf.fehler;
+    }
+}
+
 struct Gebiet {
     const char* name;
     const char* locale;

@@ -1,43 +1,46 @@
-// The INI reader and writer on any file. Reading never fails and gives valid
-// UTF-8 of at most 2047 characters on one line; writing a key leaves every
-// other line of the file as it was.
+// The INI reader and writer on any file, in any of its three encodings. Every
+// value read must be what the profile rules say (an independent model of them,
+// profil_modell.h); writing a key leaves every other line and the encoding of
+// the file as they were.
 #include <algorithm>
 #include <vector>
 
 #include "hilfen.h"
+#include "profil_modell.h"
 #include "settings/ini.h"
 
 namespace {
 
 namespace fuzz = ww::fuzz;
+namespace modell = ww::fuzz::modell;
 
-std::vector<std::string> Zeilen(std::string_view text) {
-    std::vector<std::string> zeilen;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto ende = std::min(text.find_first_of("\r\n", i), text.size());
-        zeilen.emplace_back(text.substr(i, ende - i));
-        i = ende + 1;
-        if (ende + 1 < text.size() && text[ende] == '\r' && text[ende + 1] == '\n') ++i;
-    }
-    return zeilen;
-}
-
-bool IstKlein(char c, char klein) {
-    return c == klein || c == klein - 'a' + 'A';
-}
+// The program's own names, one with an umlaut and one the code page lacks.
+constexpr ww::IniName kNamen[] = {
+    {"Kurse", "Eins"}, {"ISO", "Zwei"},      {"Bezeichnung", "Drei"}, {"Ansicht", "Ontop"},
+    {"Ansicht", "W"},  {"Währung", "Größe"}, {"\u20ac", "\u2019x"},   {"", ""},
+};
+constexpr std::size_t kW = 4;
 
 // A line "W=..." with any spaces and tabs around the name, in either case.
-bool IstW(std::string_view zeile) {
-    const auto anfang = zeile.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos || !IstKlein(zeile[anfang], 'w')) return false;
-    const auto gleich = zeile.find_first_not_of(" \t", anfang + 1);
-    return gleich != std::string_view::npos && zeile[gleich] == '=';
+bool IstW(std::u32string_view zeile) {
+    zeile = modell::Getrimmt(zeile);
+    if (zeile.empty() || (zeile[0] != U'w' && zeile[0] != U'W')) return false;
+    zeile = modell::Getrimmt(zeile.substr(1));
+    return !zeile.empty() && zeile[0] == U'=';
 }
 
-std::vector<std::string> OhneW(std::vector<std::string> zeilen) {
+std::vector<std::u32string_view> OhneW(std::u32string_view text) {
+    std::vector<std::u32string_view> zeilen = modell::Zeilen(text);
     std::erase_if(zeilen, IstW);
     return zeilen;
+}
+
+std::vector<std::optional<std::string>> ImModell(const modell::Dekodiert& datei) {
+    std::vector<std::optional<std::string>> werte;
+    for (const auto& [sektion, schluessel] : kNamen) {
+        werte.push_back(modell::Wert(datei, sektion, schluessel));
+    }
+    return werte;
 }
 
 }  // namespace
@@ -48,27 +51,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     fuzz::Schreibe(datei, inhalt);
 
     ww::IniDatei ini(datei);
-    // The program's own names, one with an umlaut and one the code page lacks.
-    constexpr std::string_view kNamen[][2] = {
-        {"Kurse", "Eins"}, {"ISO", "Zwei"},      {"Bezeichnung", "Drei"}, {"Ansicht", "Ontop"},
-        {"Ansicht", "W"},  {"Währung", "Größe"}, {"\u20ac", "\u2019x"},   {"", ""},
-    };
-    for (const auto& [sektion, schluessel] : kNamen) {
-        const std::optional<std::string> wert = ini.Lies(sektion, schluessel);
-        if (!wert) continue;
-        const std::optional<std::size_t> zeichen = fuzz::Utf8Zeichen(*wert);
-        WW_PRUEFE(zeichen && *zeichen <= 2047);
-        WW_PRUEFE(wert->find_first_of("\r\n") == std::string::npos);
-    }
+    const modell::Dekodiert vorher = modell::Dekodiere(inhalt);
+    const std::vector<std::optional<std::string>> erwartet = ImModell(vorher);
+    // All keys from one reading, and one of them (by the size) on its own,
+    // as the model says.
+    WW_PRUEFE(ini.Lies(kNamen) == erwartet);
+    const std::size_t einer = groesse % std::size(kNamen);
+    WW_PRUEFE(ini.Lies(kNamen[einer].sektion, kNamen[einer].schluessel) == erwartet[einer]);
 
     ini.Schreibe("Ansicht", "W", "7");
-    WW_PRUEFE(ini.Lies("Ansicht", "W") == "7");
     const std::optional<std::string> neu = fuzz::Inhalt(datei);
     WW_PRUEFE(neu.has_value());
+    const modell::Dekodiert nachher = modell::Dekodiere(*neu);
+    WW_PRUEFE(nachher.form == vorher.form);
+    std::vector<std::optional<std::string>> geschrieben = erwartet;
+    geschrieben[kW] = "7";
+    WW_PRUEFE(ImModell(nachher) == geschrieben);
+    WW_PRUEFE(ini.Lies(kNamen) == geschrieben);
+
     // Apart from "W" lines only the section's header may have been added, at the end.
-    std::vector<std::string> vorher = OhneW(Zeilen(inhalt));
-    const std::vector<std::string> nachher = OhneW(Zeilen(*neu));
-    if (nachher.size() == vorher.size() + 1) vorher.emplace_back("[Ansicht]");
-    WW_PRUEFE(vorher == nachher);
+    std::vector<std::u32string_view> alt = OhneW(vorher.text);
+    const std::vector<std::u32string_view> jetzt = OhneW(nachher.text);
+    if (jetzt.size() == alt.size() + 1) alt.emplace_back(U"[Ansicht]");
+    WW_PRUEFE(alt == jetzt);
     return 0;
 }

@@ -270,6 +270,25 @@ TEST_F(Einstellungsdatei, KursUeberDoubleHinaus_UeberlaufNichtsGeschrieben) {
     }
 }
 
+// The code page cannot hold the Arabic decimal separator; the rate is written
+// with "." so that it reads back instead of turning into the default.
+TEST_F(Einstellungsdatei, ArabischesDezimaltrennzeichen_KursLiestSichZurueck) {
+    const Trennzeichen arabisch{"\u066b", "\u066c"};
+    SpeichereFremd(Pfad(), Eingabe({"1", "0\u066b7077", "131\u066b39"}), arabisch);
+    EXPECT_EQ(IniDatei(Pfad()).Lies("Kurse", "Drei"), "131.39");
+    EXPECT_EQ(Lade(Pfad(), arabisch).kurse, (std::array<double, 3>{1, 0.7077, 131.39}));
+}
+
+// Fifteen digits round the largest double beyond it; such a rate could not be
+// read back and is refused like a larger one.
+TEST_F(Einstellungsdatei, KursAmRandDesDouble_UeberlaufNichtsGeschrieben) {
+    EXPECT_THROW(SpeichereFremd(Pfad(), Eingabe({"1", "1", "1,7976931348623157E308"}), kDeutsch),
+                 GleitkommaFehler);
+    EXPECT_TRUE(Inhalt().empty());
+    SpeichereFremd(Pfad(), Eingabe({"1", "1", "1,79769313486231E308"}), kDeutsch);
+    EXPECT_EQ(Lade(Pfad(), kDeutsch).kurse[2], 1.79769313486231E308);
+}
+
 TEST_F(Einstellungsdatei, SpeichereAnsicht_ReihenfolgeUndUebrigeZeilen) {
     SchreibeBytes(Pfad(), "[Ansicht]\r\nOntop=1\r\nW=2\r\n; Kommentar\r\n");
     SpeichereAnsicht(Pfad(), 3, 16, true, kDeutsch);

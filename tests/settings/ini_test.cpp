@@ -177,12 +177,16 @@ TEST_F(Ini, FehlendeDatei_SchreibenLegtSieAn) {
     EXPECT_EQ(Inhalt(), std::vector<std::string>{"Talvo.ini"});
 }
 
-TEST_F(Ini, UebrigeTemporaereDatei_WirdWiederverwendet) {
+// Temporaries that killed saves left behind go with the next save.
+TEST_F(Ini, UebrigeTemporaereDateien_WerdenEntfernt) {
     SchreibeBytes(Pfad(), "[K]\r\nA=1\r\n");
-    SchreibeBytes(Pfad("Talvo.ini.tmp"), std::string(10000, 'x'));
+    for (const char* name : {"Talvo.ini.tmp", "Talvo.ini.0a1b2c3d.tmp"}) {
+        SchreibeBytes(Pfad(name), std::string(10000, 'x'));
+    }
+    SchreibeBytes(Pfad("Talvo.ini.kein.tmp"), "fremd");
     IniDatei(Pfad()).Schreibe("K", "A", "2");
     EXPECT_EQ(LiesBytes(Pfad()), "[K]\r\nA=2\r\n");
-    EXPECT_EQ(Inhalt(), std::vector<std::string>{"Talvo.ini"});
+    EXPECT_EQ(Inhalt(), (std::vector<std::string>{"Talvo.ini", "Talvo.ini.kein.tmp"}));
 }
 
 std::string Meldung(const std::filesystem::path& datei) {
@@ -220,17 +224,21 @@ TEST_F(Ini, VerzeichnisStattDatei_SchreibFehlerOhneTemporaereDatei) {
     EXPECT_TRUE(std::filesystem::is_directory(Pfad()));
 }
 
-TEST_F(Ini, VerzeichnisStattTemporaererDatei_FruehereSchluesselBleiben) {
-    IniDatei ini(Pfad());
-    ini.Schreibe("Ansicht", "W", "3");
-    std::filesystem::create_directory(Pfad("Talvo.ini.tmp"));
+// Several keys go in one replacement: a save that fails leaves none of them.
+TEST_F(Ini, MehrereSchluessel_FehlschlagLaesstDateiUnveraendert) {
+    SchreibeBytes(Pfad(), "[Ansicht]\r\nW=3\r\n");
+    std::filesystem::create_directory(Pfad("Talvo.ini.lock"));
+    const IniEintrag eintraege[] = {{"Ansicht", "W", "4"}, {"Ansicht", "A", "5"}};
     try {
-        ini.Schreibe("Ansicht", "A", "5");
+        IniDatei(Pfad()).Schreibe(eintraege);
         FAIL() << "kein SchreibFehler";
     } catch (const Fehler& e) {
         EXPECT_EQ(e.what(), Meldung(Pfad()));
     }
     EXPECT_EQ(LiesBytes(Pfad()), "[Ansicht]\r\nW=3\r\n");
+    std::filesystem::remove(Pfad("Talvo.ini.lock"));
+    IniDatei(Pfad()).Schreibe(eintraege);
+    EXPECT_EQ(LiesBytes(Pfad()), "[Ansicht]\r\nW=4\r\nA=5\r\n");
 }
 
 // Renaming over the file would replace it even when it is read-only; it must

@@ -1,0 +1,401 @@
+// Hostile and broken things at the settings file's path: other encodings, a
+// huge file, a held lock, and on POSIX planted links, FIFOs, devices and other
+// users' files.
+#include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "settings/dateisystem.h"
+#include "settings/einstellungen.h"
+#include "settings/ini.h"
+#include "temp_verzeichnis.h"
+
+namespace ww {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempVerzeichnis;
+using Feindlich = TempVerzeichnis;
+
+const Trennzeichen kDeutsch{",", "."};
+
+std::string Utf16(std::u16string_view text) {
+    std::string aus = "\xFF\xFE";
+    for (const char16_t c : text) {
+        aus += static_cast<char>(c & 0xFF);
+        aus += static_cast<char>(c >> 8);
+    }
+    return aus;
+}
+
+struct KodierFall {
+    const char* name;
+    std::string vorher;
+    IniName lesen;
+    std::optional<std::string> gelesen;
+    IniEintrag schreiben;
+    std::string nachher;
+};
+
+class Kodierung : public TempVerzeichnis, public ::testing::WithParamInterface<KodierFall> {};
+
+// A byte order mark says how the file is to be read, and the file keeps it.
+TEST_P(Kodierung, LiestUndSchreibtInDerKodierungDerDatei) {
+    const KodierFall& f = GetParam();
+    SchreibeBytes(Pfad(), f.vorher);
+    IniDatei ini(Pfad());
+    EXPECT_EQ(ini.Lies(f.lesen.sektion, f.lesen.schluessel), f.gelesen);
+    ini.Schreibe(std::span(&f.schreiben, 1));
+    EXPECT_EQ(LiesBytes(Pfad()), f.nachher);
+}
+
+const KodierFall kKodierFaelle[] = {
+    {"Utf8BomVorErsterSektion",
+     "\xEF\xBB\xBF[Ansicht]\r\nW=5\r\n",
+     {"Ansicht", "W"},
+     "5",
+     {"Ansicht", "W", "3"},
+     "\xEF\xBB\xBF[Ansicht]\r\nW=3\r\n"},
+    {"Utf8BomUnicodeWerte",
+     "\xEF\xBB\xBF[Bezeichnung]\r\nEins=Złoty €\r\n",
+     {"bezeichnung", "EINS"},
+     "Złoty €",
+     {"Bezeichnung", "Zwei", "Größe ₺"},
+     "\xEF\xBB\xBF[Bezeichnung]\r\nEins=Złoty €\r\nZwei=Größe ₺\r\n"},
+    {"Utf8BomUngueltigesByte",
+     "\xEF\xBB\xBF[K]\r\nA=M\xE4rz\r\n",
+     {"K", "A"},
+     "M\uFFFDrz",
+     {"K", "B", "\xFF"},
+     "\xEF\xBB\xBF[K]\r\nA=M\xE4rz\r\nB=?\r\n"},
+    {"NurUtf8Bom",
+     "\xEF\xBB\xBF",
+     {"K", "A"},
+     std::nullopt,
+     {"K", "A", "1"},
+     "\xEF\xBB\xBF[K]\r\nA=1\r\n"},
+    {"Utf16Ersetzt",
+     Utf16(u"[Ansicht]\r\nW=5\r\nA=1\r\n"),
+     {"Ansicht", "W"},
+     "5",
+     {"Ansicht", "W", "3"},
+     Utf16(u"[Ansicht]\r\nW=3\r\nA=1\r\n")},
+    {"Utf16NeueSektion",
+     Utf16(u"; Notiz"),
+     {"Ansicht", "W"},
+     std::nullopt,
+     {"Kurse", "Eins", "1,5"},
+     Utf16(u"; Notiz\r\n[Kurse]\r\nEins=1,5\r\n")},
+    {"Utf16UnicodeWerte",
+     Utf16(u"[Bezeichnung]\r\nEins=Złoty 😀\r\n[ÄÖ]\r\nx=1\r\n"),
+     {"Bezeichnung", "Eins"},
+     "Złoty 😀",
+     {"äö", "Y", "Größe"},
+     Utf16(u"[Bezeichnung]\r\nEins=Złoty 😀\r\n[ÄÖ]\r\nx=1\r\nY=Größe\r\n")},
+    {"Utf16EinzelnesSurrogatBleibt",
+     Utf16(u"[A]\r\nX=\xD800y\r\nZ=\xDC00\r\n"),
+     {"A", "X"},
+     "\uFFFDy",
+     {"A", "Y", "1"},
+     Utf16(u"[A]\r\nX=\xD800y\r\nZ=\xDC00\r\nY=1\r\n")},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, Kodierung, ::testing::ValuesIn(kKodierFaelle), test::NachName());
+
+// The whole settings round trip in a file the user saved as "Unicode".
+TEST_F(Feindlich, Utf16Datei_EinstellungenHinUndZurueck) {
+    SchreibeBytes(Pfad(), Utf16(u"[Ansicht]\r\nW=5\r\n"));
+    FremdEingabe e{{"1,5", "0,7", "131"}, {"pln", "try", "jpy"}, {"Złoty", "Lira ₺", "Yen"}, true};
+    SpeichereFremd(Pfad(), e, kDeutsch);
+    const Einstellungen geladen = Lade(Pfad(), kDeutsch);
+    EXPECT_EQ(geladen.namen, (std::array<std::string, 3>{"Złoty", "Lira ₺", "Yen"}));
+    EXPECT_EQ(geladen.iso, (std::array<std::string, 3>{"PLN", "TRY", "JPY"}));
+    EXPECT_EQ(geladen.w, 5);
+    EXPECT_EQ(LiesBytes(Pfad()).substr(0, 4), Utf16(u"[").substr(0, 4));
+}
+
+std::string MitGroesse(std::string anfang, std::size_t groesse) {
+    anfang.resize(groesse, '\n');
+    return anfang;
+}
+
+// A file above 1 MiB is none we wrote: it loads as the defaults, and a save
+// refuses it rather than truncate what it did not read.
+TEST_F(Feindlich, UeberEinMiB_StandardwerteUndNichtUeberschrieben) {
+    const std::string gross = MitGroesse("[Ansicht]\r\nW=5\r\n", kMaxIniGroesse + 1);
+    SchreibeBytes(Pfad(), gross);
+    const Einstellungen e = Lade(Pfad(), kDeutsch);
+    EXPECT_EQ(e.status, Dateistatus::ZuGross);
+    EXPECT_EQ(e.w, 2);
+    EXPECT_THROW(SpeichereAnsicht(Pfad(), 3, 12, false, kDeutsch), SchreibFehler);
+    EXPECT_TRUE(LiesBytes(Pfad()) == gross);
+    EXPECT_EQ(Inhalt(), std::vector<std::string>{"Talvo.ini"});
+
+    const std::string genau = MitGroesse("[Ansicht]\r\nW=5\r\n", kMaxIniGroesse);
+    SchreibeBytes(Pfad(), genau);
+    EXPECT_EQ(Lade(Pfad(), kDeutsch).w, 5);
+    // A save that would make the file too large is refused as well.
+    EXPECT_THROW(SpeichereAnsicht(Pfad(), 3, 12, false, kDeutsch), SchreibFehler);
+    EXPECT_TRUE(LiesBytes(Pfad()) == genau);
+}
+
+TEST_F(Feindlich, Status_SagtWasDerLadenFand) {
+    EXPECT_EQ(Lade(Pfad(), kDeutsch).status, Dateistatus::Fehlt);
+    SchreibeBytes(Pfad(), "");
+    EXPECT_EQ(Lade(Pfad(), kDeutsch).status, Dateistatus::Gelesen);
+    fs::remove(Pfad());
+    fs::create_directory(Pfad());
+    EXPECT_EQ(Lade(Pfad(), kDeutsch).status, Dateistatus::Unlesbar);
+}
+
+// While another writer holds the lock, a save waits a bounded time and then
+// fails; once the lock is free it goes through.
+TEST_F(Feindlich, GehalteneSperre_SchreibFehlerNachFrist) {
+    SchreibeBytes(Pfad(), "[K]\r\nA=1\r\n");
+    bool aufgerufen = false;
+    const auto neu = [&](const std::optional<std::string>&) {
+        aufgerufen = true;
+        return std::string("[K]\r\nA=2\r\n");
+    };
+    {
+        const dateisystem::Sperre sperre(Pfad());
+#ifndef _WIN32
+        // Nobody but us can open the lock file, so nobody else can hold it.
+        struct stat info {};
+        ASSERT_EQ(::lstat(Pfad("Talvo.ini.lock").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+#endif
+        EXPECT_THROW(dateisystem::Ersetze(Pfad(), neu, std::chrono::milliseconds(100)),
+                     SchreibFehler);
+        EXPECT_FALSE(aufgerufen);
+        EXPECT_EQ(LiesBytes(Pfad()), "[K]\r\nA=1\r\n");
+    }
+    std::optional<dateisystem::Sperre> sperre(std::in_place, Pfad());
+    std::thread freigabe([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sperre.reset();
+    });
+    dateisystem::Ersetze(Pfad(), neu);
+    freigabe.join();
+    EXPECT_EQ(LiesBytes(Pfad()), "[K]\r\nA=2\r\n");
+    EXPECT_EQ(Inhalt(), std::vector<std::string>{"Talvo.ini"});
+}
+
+#ifndef _WIN32
+
+mode_t Modus(const fs::path& pfad) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(pfad.c_str(), &info), 0) << pfad;
+    return info.st_mode;
+}
+
+// The temporary is private until it is complete; the new file then gets the
+// usual mode.
+TEST_F(Feindlich, Temporaer_PrivatBisFertig) {
+    const mode_t maske = ::umask(022);
+    mode_t tempModus = 0;
+    dateisystem::Ersetze(Pfad(), [&](const std::optional<std::string>& alt) {
+        EXPECT_FALSE(alt);
+        for (const std::string& name : Inhalt()) {
+            if (dateisystem::IstTemporaerName(name, "Talvo.ini")) tempModus = Modus(Pfad(name));
+        }
+        return std::string("x");
+    });
+    ::umask(maske);
+    EXPECT_EQ(tempModus, S_IFREG | 0600);
+    EXPECT_EQ(Modus(Pfad()), S_IFREG | 0644);
+}
+
+// The settings in "innen", the user's other files in "draussen".
+class Gepflanzt : public TempVerzeichnis {
+protected:
+    void SetUp() override {
+        TempVerzeichnis::SetUp();
+        fs::create_directory(Innen());
+        fs::create_directory(Draussen());
+    }
+    fs::path Innen() const { return Verzeichnis() / "innen"; }
+    fs::path Draussen() const { return Verzeichnis() / "draussen"; }
+    fs::path Datei() const { return Innen() / "Talvo.ini"; }
+};
+
+struct PflanzFall {
+    const char* name;
+    const char* link;  // planted in "innen"
+    bool ziel;         // the link leads to an existing file, not to nothing
+};
+
+class PflanzLink : public Gepflanzt, public ::testing::WithParamInterface<PflanzFall> {};
+
+// Someone who may create files in the directory plants a link at a name the
+// save might use. The file it leads to is never written, created or changed.
+TEST_P(PflanzLink, ZielBleibtUnberuehrt) {
+    const PflanzFall& f = GetParam();
+    const fs::path geheim = Draussen() / "geheim";
+    if (f.ziel) {
+        SchreibeBytes(geheim, "geheim\n");
+        fs::permissions(geheim, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    SchreibeBytes(Datei(), "[Ansicht]\r\nW=5\r\n");
+    fs::permissions(Datei(), fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                                fs::perms::others_exec));
+    fs::create_symlink(geheim, Innen() / f.link);
+
+    SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch);
+
+    EXPECT_EQ(LiesBytes(Datei()), "[Ansicht]\r\nW=3\r\nA=12\r\nMaximized=0\r\n");
+    EXPECT_EQ(Modus(Datei()), S_IFREG | 0666);
+    if (f.ziel) {
+        EXPECT_EQ(LiesBytes(geheim), "geheim\n");
+        EXPECT_EQ(Modus(geheim), S_IFREG | 0600);
+    } else {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(geheim)));
+    }
+}
+
+const PflanzFall kPflanzFaelle[] = {
+    {"FruehererTemporaerName", "Talvo.ini.tmp", true},
+    {"SperrName", "Talvo.ini.lock", true},
+    {"TemporaerMuster", "Talvo.ini.0a1b2c3d.tmp", true},
+    {"Neu", "Talvo.ini.new", true},
+    {"Tilde", "Talvo.ini~", true},
+    {"VersteckterTemporaerName", ".Talvo.ini.tmp", true},
+    {"LinkInsNichts", "Talvo.ini.tmp", false},
+    {"SperrLinkInsNichts", "Talvo.ini.lock", false},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, PflanzLink, ::testing::ValuesIn(kPflanzFaelle), test::NachName());
+
+// A user who keeps the settings elsewhere links to them: the target gets the
+// new content in its own directory, and the link stays a link.
+TEST_F(Gepflanzt, TalvoIniAlsLink_ZielWirdErsetzt) {
+    const fs::path echt = Draussen() / "einstellungen.ini";
+    SchreibeBytes(echt, "[Ansicht]\r\nW=5\r\n");
+    fs::permissions(echt, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("../draussen/einstellungen.ini", Datei());
+
+    EXPECT_EQ(Lade(Datei(), kDeutsch).w, 5);
+    SpeichereAnsicht(Datei(), 3, 12, true, kDeutsch);
+
+    EXPECT_TRUE(fs::is_symlink(Datei()));
+    EXPECT_EQ(fs::read_symlink(Datei()), "../draussen/einstellungen.ini");
+    EXPECT_EQ(LiesBytes(echt), "[Ansicht]\r\nW=3\r\nA=12\r\nMaximized=1\r\n");
+    EXPECT_EQ(Modus(echt), S_IFREG | 0640);
+    EXPECT_EQ(Lade(Datei(), kDeutsch).w, 3);
+    std::vector<std::string> draussen;
+    for (const auto& e : fs::directory_iterator(Draussen())) {
+        draussen.push_back(e.path().filename().string());
+    }
+    EXPECT_EQ(draussen, std::vector<std::string>{"einstellungen.ini"});
+}
+
+struct SonderFall {
+    const char* name;
+    std::function<void(const fs::path&)> lege;
+    std::function<bool(const fs::path&)> unveraendert;
+};
+
+class Sonderdatei : public TempVerzeichnis, public ::testing::WithParamInterface<SonderFall> {};
+
+// A FIFO, device or directory at the path: the load gives the defaults and
+// the save the write error, and neither blocks.
+TEST_P(Sonderdatei, StandardwerteUndSchreibFehler) {
+    GetParam().lege(Pfad());
+    const Einstellungen e = Lade(Pfad(), kDeutsch);
+    EXPECT_EQ(e.status, Dateistatus::Unlesbar);
+    EXPECT_EQ(e.w, 2);
+    EXPECT_THROW(SpeichereAnsicht(Pfad(), 3, 12, false, kDeutsch), SchreibFehler);
+    EXPECT_TRUE(GetParam().unveraendert(Pfad()));
+}
+
+bool IstFifo(const fs::path& p) {
+    return fs::is_fifo(p);
+}
+
+const SonderFall kSonderFaelle[] = {
+    {"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, IstFifo},
+    {"LinkAufFifo",
+     [](const fs::path& p) {
+         ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0666), 0);
+         fs::create_symlink(p.filename().string() + ".fifo", p);
+     },
+     IstFifo},
+    {"Verzeichnis", [](const fs::path& p) { fs::create_directory(p); },
+     [](const fs::path& p) { return fs::is_empty(p); }},
+    {"LinkAufGeraet", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+     [](const fs::path&) { return fs::is_character_file("/dev/null"); }},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, Sonderdatei, ::testing::ValuesIn(kSonderFaelle), test::NachName());
+
+// These need root: files of another user (uid 1001).
+class AlsRoot : public Gepflanzt {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "nur als root";
+        Gepflanzt::SetUp();
+    }
+    static constexpr uid_t kAndere = 1001;
+};
+
+// Root saving into a user's file leaves it the user's, or every later save by
+// its owner would fail.
+TEST_F(AlsRoot, FremdeDatei_BehaeltBesitzerUndModus) {
+    SchreibeBytes(Datei(), "[Ansicht]\r\nW=5\r\n");
+    ASSERT_EQ(::chown(Datei().c_str(), kAndere, kAndere), 0);
+    ASSERT_EQ(::chmod(Datei().c_str(), 0640), 0);
+    SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch);
+    struct stat info {};
+    ASSERT_EQ(::lstat(Datei().c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kAndere);
+    EXPECT_EQ(info.st_gid, kAndere);
+    EXPECT_EQ(info.st_mode, S_IFREG | 0640);
+    EXPECT_EQ(Lade(Datei(), kDeutsch).w, 3);
+}
+
+// A link at the settings path that another user planted is not followed.
+TEST_F(AlsRoot, FremderLinkAlsTalvoIni_WirdNichtVerfolgt) {
+    const fs::path geheim = Draussen() / "geheim";
+    SchreibeBytes(geheim, "geheim\n");
+    fs::create_symlink(geheim, Datei());
+    ASSERT_EQ(::lchown(Datei().c_str(), kAndere, kAndere), 0);
+    EXPECT_THROW(SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch), SchreibFehler);
+    EXPECT_EQ(LiesBytes(geheim), "geheim\n");
+    EXPECT_TRUE(fs::is_symlink(Datei()));
+}
+
+// In a user's own directory, root follows the user's link as the user would.
+TEST_F(AlsRoot, LinkDesBesitzersImEigenenVerzeichnis_WirdVerfolgt) {
+    const fs::path echt = Draussen() / "einstellungen.ini";
+    SchreibeBytes(echt, "[Ansicht]\r\nW=5\r\n");
+    fs::create_symlink(echt, Datei());
+    ASSERT_EQ(::chown(Innen().c_str(), kAndere, kAndere), 0);
+    ASSERT_EQ(::lchown(Datei().c_str(), kAndere, kAndere), 0);
+    SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch);
+    EXPECT_TRUE(fs::is_symlink(Datei()));
+    EXPECT_EQ(LiesBytes(echt), "[Ansicht]\r\nW=3\r\nA=12\r\nMaximized=0\r\n");
+}
+
+// Another user's file at the lock's name is never taken for our lock; the
+// save gives up after its bounded wait.
+TEST_F(AlsRoot, FremdeSperrdatei_SchreibFehlerNachFrist) {
+    SchreibeBytes(Datei(), "[K]\r\nA=1\r\n");
+    SchreibeBytes(Innen() / "Talvo.ini.lock", "");
+    ASSERT_EQ(::chown((Innen() / "Talvo.ini.lock").c_str(), kAndere, kAndere), 0);
+    EXPECT_THROW(dateisystem::Ersetze(
+                     Datei(), [](const std::optional<std::string>&) { return std::string(); },
+                     std::chrono::milliseconds(100)),
+                 SchreibFehler);
+    EXPECT_EQ(LiesBytes(Datei()), "[K]\r\nA=1\r\n");
+}
+
+#endif
+
+}  // namespace
+}  // namespace ww
