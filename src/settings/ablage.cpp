@@ -238,7 +238,10 @@ void RichteAblageEin(const Ablage& ablage) {
         ablage.lesen == ablage.datei) {
         return;
     }
-    if (const auto vorlage = dateisystem::Lies(ablage.lesen)) LegeAn(ablage.datei, *vorlage);
+    if (const auto vorlage = dateisystem::Lies(ablage.lesen);
+        vorlage.status == Dateistatus::Gelesen) {
+        LegeAn(ablage.datei, vorlage.inhalt);
+    }
 }
 
 }  // namespace ww
