@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
     {
         ww::TSplashForm splash;
         splash.ZeigeSofort();
+        // X11 took the window class from the id with the first window and keeps
+        // it; screen readers name the running program by its plain name.
+        QApplication::setApplicationName(QStringLiteral("Wechselwerk"));
         // The splash stays on screen and reacts to nothing meanwhile: no events are processed.
         std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     }
