@@ -281,8 +281,13 @@ void Strom::Feldsatz(std::string_view satz, std::string_view ende, bool kopf, st
             puffer_ = AlsUtf8(text, kodierung_);
             text = puffer_;
         }
-        // An empty cell stays empty: no amount is not the amount 0.
+        // An empty cell stays as it is: no amount is not the amount 0.
         const bool leer = Leer(text);
+        if (leer && !a.anhaengen && a.ziele.size() == 1) {
+            aus += satz;
+            aus += ende;
+            return;
+        }
         try {
             const long double euro = leer ? 0.0L : BetragInEuro(u, text);
             for (std::size_t i = 0; i < a.ziele.size(); ++i) {

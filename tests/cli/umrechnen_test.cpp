@@ -486,6 +486,46 @@ TEST_F(Umrechnen, LangeEingabeUeberLesegrenzen) {
     EXPECT_TRUE(lauf.aus == erwartet) << "output differs from the amounts";
 }
 
+// Files in turn, "-" among them, each in its own encoding: a file that is not
+// valid UTF-8 throughout is Windows-1252 from its first line on. A file that
+// cannot be opened is reported, and the others are still converted.
+TEST_F(Umrechnen, DateienNacheinanderJeInIhrerKodierung) {
+    const fs::path a = dir_ / "a.csv", b = dir_ / "b.csv", c = dir_ / "c.csv",
+                   fehlt = dir_ / "fehlt.csv";
+    SchreibeDatei(a, "1;100\n2;200");
+    SchreibeDatei(b, "K\xe4se;1955,83\r\n");
+    SchreibeDatei(c, "\xc3\xa4;1955,83\nx;\xe4\n");
+    const Lauf lauf = Starte({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";",
+                              "--dezimal", ",", "--tausender", "\u00a0", "--datei", a.string(), "-",
+                              b.string(), fehlt.string(), c.string()},
+                             "3;300\n");
+    EXPECT_EQ(lauf.aus,
+              "1;51,13\n2;102,26\n3;153,39\nK\xe4se;1\xa0"
+              "000,00\r\n\xc3\xa4;1\xa0"
+              "000,00\nx;\xe4\n");
+    EXPECT_NE(lauf.fehler.find("Datei '" + fehlt.string() + "' kann nicht geöffnet werden"),
+              std::string::npos)
+        << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find(c.string() +
+                               ", Zeile 2: Feld 2: '\u00e4' ist kein gültiger Gleitkommawert"),
+              std::string::npos)
+        << lauf.fehler;
+    EXPECT_EQ(lauf.status, 1);
+}
+
+// In field mode a line too long to keep goes through byte for byte.
+TEST_F(Umrechnen, UeberlangeZeileImFeldmodusUnveraendert) {
+    const std::string lang = "x;" + std::string(3 << 20, '1') + "\r\n";
+    const Lauf lauf =
+        Starte(Deutsch({"--von", "EUR", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
+               "a;1\n" + lang + "b;2\n");
+    EXPECT_TRUE(lauf.aus == "a;1,00\n" + lang + "b;2,00\n") << "output differs";
+    EXPECT_EQ(lauf.fehler,
+              "wechselwerk-umrechnen: Standardeingabe, Zeile 2: länger als 1 MiB, unverändert "
+              "ausgegeben\n");
+    EXPECT_EQ(lauf.status, 1);
+}
+
 // A settings file as the old program wrote it: Windows-1252, CR LF.
 const std::string kEinstellungen =
     "[Kurse]\r\nEins=1,2\r\n[ISO]\r\nEins=CHF\r\n[Bezeichnung]\r\nEins=Schw. Fr\xe4nkli\r\n";
