@@ -232,8 +232,9 @@ void Strom::Feldsatz(std::string_view satz, std::string_view ende, bool kopf, st
                      std::string& meldungen) {
     const Auftrag& a = auftrag_;
     const Umrechnung& u = a.umrechnung;
-    // A header keeps its titles, unless it needs one for each new field.
-    if (kopf && !a.anhaengen && a.ziele.size() == 1) {
+    // A blank line is no record, and a header keeps its titles unless it needs
+    // one for each new field.
+    if (satz.empty() || (kopf && !a.anhaengen && a.ziele.size() == 1)) {
         aus += satz;
         aus += ende;
         return;
@@ -246,10 +247,6 @@ void Strom::Feldsatz(std::string_view satz, std::string_view ende, bool kopf, st
         fehlerfrei_ = false;
     };
     if (!f.gefunden && !(kopf && a.anhaengen)) {
-        if (satz.empty()) {  // a blank line is no record with a field missing
-            aus += ende;
-            return;
-        }
         fehler("Feld " + std::to_string(a.feld) + " fehlt, die Zeile hat nur " +
                std::to_string(f.anzahl) + (f.anzahl == 1 ? " Feld" : " Felder"));
         return;
@@ -268,6 +265,14 @@ void Strom::Feldsatz(std::string_view satz, std::string_view ende, bool kopf, st
         HaengeFeldAn(felder_, kodiert, a.trenner, f.zitiert);
     };
     if (kopf) {
+        // A broken title, or one over several lines, stays as it is: the output
+        // keeps the input's lines.
+        if (f.gefunden && (f.kaputt || f.inhalt.find('\n') != std::string_view::npos) &&
+            !a.anhaengen) {
+            aus += satz;
+            aus += ende;
+            return;
+        }
         for (std::size_t i = 0; i < a.ziele.size(); ++i) neu(i, u.Code(a.ziele[i]));
     } else {
         std::string_view text = f.inhalt;
