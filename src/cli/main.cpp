@@ -212,7 +212,6 @@ int Umrechnen(int argc, char** argv) {
         for (const std::string& pfad : optionen.dateien) {
             const Lesen lesen = RechneDatei(auftrag, pfad, ausgabe);
             allesGut &= lesen == Lesen::Gut;
-            if (lesen == Lesen::Unlesbar && pfad == "-") break;
             if (ausgabe.fehlerhaft()) break;
         }
     }
