@@ -215,12 +215,13 @@ void Strom::Satz(std::string_view satz, std::string_view ende, std::string& aus,
 }
 
 void Strom::GanzeZeile(std::string_view satz, std::string& aus) {
-    const std::size_t anfang = aus.size();
     if (kodierung_ != Kodierung::Cp1252) {
         fehlerfrei_ &= RechneBetrag(auftrag_, satz, aus);
         return;
     }
-    fehlerfrei_ &= RechneBetrag(auftrag_, AlsUtf8(satz, kodierung_), aus);
+    const std::size_t anfang = aus.size();
+    fehlerfrei_ &= IstAscii(satz) ? RechneBetrag(auftrag_, satz, aus)
+                                  : RechneBetrag(auftrag_, AlsUtf8(satz, kodierung_), aus);
     if (!IstAscii(std::string_view(aus).substr(anfang))) {
         const std::string utf8 = aus.substr(anfang);
         aus.resize(anfang);
