@@ -54,7 +54,7 @@ std::optional<int> Slot(std::string_view text, const Umrechnung& u) {
 
 int SlotOderFehler(std::string_view option, std::string_view text, const Umrechnung& u) {
     if (const auto slot = Slot(text, u)) return *slot;
-    throw OptionsFehler(std::string(option) + ": unbekannte Währung '" + std::string(text) +
+    throw OptionsFehler(std::string(option) + ": unbekannte Währung '" + Sichtbar(text) +
                         "' (1 bis 16 oder ein Code)");
 }
 
