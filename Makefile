@@ -4,25 +4,35 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build build-asan run test test-default test-asan test-windows bench fuzz clean
+.PHONY: all deps build build-all build-asan run test test-default test-asan test-windows bench fuzz package test-package clean
 
 all: build
 
 deps:
 	@bash scripts/deps.sh
 
+# Only the program: configured once (without tests and benchmarks when the
+# build directory is new), then only built.
 build: deps
-	cmake --preset default -DWW_WERROR=$(WERROR) >/dev/null
-	cmake --build --preset default -j $(JOBS)
-
-build-asan: deps
-	cmake --preset asan -DWW_WERROR=$(WERROR) >/dev/null
-	cmake --build --preset asan -j $(JOBS)
+	@test -f build/default/CMakeCache.txt || cmake --preset default -DWW_WERROR=$(WERROR) \
+		-DWW_BUILD_TESTS=OFF -DWW_BUILD_BENCH=OFF >/dev/null
+	cmake --build --preset default --target wechselwerk -j $(JOBS)
 
 run: build
 	./build/default/src/app/wechselwerk
 
-test-default: build
+# Everything, with the tests and the benchmarks.
+build-all:
+	@bash scripts/deps.sh tests
+	cmake --preset default -DWW_WERROR=$(WERROR) -DWW_BUILD_TESTS=ON -DWW_BUILD_BENCH=ON >/dev/null
+	cmake --build --preset default -j $(JOBS)
+
+build-asan:
+	@bash scripts/deps.sh tests
+	cmake --preset asan -DWW_WERROR=$(WERROR) >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+
+test-default: build-all
 	ctest --preset default -j $(JOBS)
 
 test-asan: build-asan
@@ -30,7 +40,7 @@ test-asan: build-asan
 
 test: test-default test-asan
 
-bench: build
+bench: build-all
 	./build/default/bench/wechselwerk-bench --benchmark_min_time=0.5
 	./build/default/bench/wechselwerk-bench-app
 	bash bench/cli_vs_awk.sh build/default/src/cli/wechselwerk-umrechnen
@@ -47,10 +57,25 @@ fuzz:
 # The Qt-free libraries, the command-line tool and their tests cross-built with
 # MinGW-w64 and run under Wine; MinGW and Wine are installed only for this.
 test-windows:
-	@bash scripts/deps.sh windows
+	@bash scripts/deps.sh windows tests
 	cmake --preset windows -DWW_WERROR=$(WERROR) >/dev/null
 	cmake --build --preset windows -j $(JOBS)
 	ctest --preset windows -j $(JOBS)
+
+# The Debian package in build/paket/: a release build of its own for /usr
+# with Debian's hardening flags, stripped, dependencies from dpkg-shlibdeps.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package:
+	@bash scripts/deps.sh paket
+	cmake --preset paket -DWW_WERROR=$(WERROR) \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	cmake --build --preset paket -j $(JOBS)
+	cd build/paket && cpack
+
+# lintian, then both programs from the unpacked package as an unprivileged user.
+test-package: package
+	bash tests/paket/test_paket.sh build/paket
 
 clean:
 	rm -rf build

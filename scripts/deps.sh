@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need,
-# but only those that are missing, so that a second run costs nothing.
+# Installs the Debian packages the build and the program need, but only those
+# that are missing, so that a second run costs nothing. The tests' and the
+# other targets' packages come with their lists, so `make run` waits for none.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fontconfig locales
+  fonts-liberation fontconfig
 )
+test_locales=false
 
 # Opt-in lists, e.g. `bash scripts/deps.sh windows`.
 for extra in "$@"; do
   case "$extra" in
+    # GoogleTest, Google Benchmark, and the locales the tests switch to.
+    tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev locales); test_locales=true ;;
+    # The Debian package: Qt's SVG module for the scalable icon, scdoc for the
+    # manual pages, CPack's helpers (dpkg-shlibdeps, file) and the checkers.
+    paket) packages+=(qt6-svg-dev scdoc dpkg-dev file lintian desktop-file-utils appstream) ;;
     # The Windows cross build and Wine to run its tests; GoogleTest is built
     # from Debian's sources for it.
     windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;
@@ -44,6 +50,7 @@ fi
 
 # The tests check that results do not depend on the C library's locale, which
 # needs locales with other separators than the C locale's.
+$test_locales || exit 0
 for loc in de_DE fr_FR de_CH; do
   if ! locale -a 2>/dev/null | grep -qix "$loc.utf-\?8"; then
     if [ "$(id -u)" -eq 0 ] || [ -n "$sudo" ]; then

@@ -2,15 +2,41 @@
 #include <QApplication>
 #include <QIcon>
 #include <chrono>
+#include <exception>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "app/aufruf.h"
 #include "app/fehleranzeige.h"
 #include "app/hauptfenster.h"
+#include "app/signale.h"
 #include "app/splash.h"
-#include "settings/einstellungen.h"
+#include "settings/ablage.h"
 
 int main(int argc, char** argv) {
+    // --help and --version are answered before Qt looks for a display.
+    if (auto vorab = ww::LiesAufruf({argv + 1, argv + argc}, false); vorab.ende) {
+        return ww::GibAus(vorab);
+    }
     ww::TApplication app(argc, argv);
+    const ww::Aufruf aufruf = ww::LiesAufruf({argv + 1, argv + argc}, true);
+    if (aufruf.ende) return ww::GibAus(aufruf);
+    // One id for the launcher, the metainfo and the running windows, set before
+    // the first window: Wayland takes the desktop file name, X11 the window
+    // class, which Qt makes of the application name. Only the name, not a
+    // display name: Qt would append a display name to every window caption,
+    // and the main window's caption is the bank's name.
+    QApplication::setApplicationName(QStringLiteral("de.brennholtbank.Wechselwerk"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.brennholtbank.Wechselwerk"));
+    ww::SchliesseBeiSignal();
+    const ww::Ablage ablage = ww::FindeAblage(aufruf.einstellungen);
+    try {
+        ww::RichteAblageEin(ablage);
+    } catch (const std::exception& fehler) {
+        ww::ZeigeFehler(fehler);
+        return 1;
+    }
     // No window sets an icon of its own, so every window and the task bar show this one.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
 
@@ -21,12 +47,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     }
 
-    // Only the name, not a display name: Qt would append a display name to
-    // every window caption, and the main window's caption is the bank's name.
-    QApplication::setApplicationName(QStringLiteral("Wechselwerk"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.brennholtbank.Wechselwerk"));
-
-    ww::TfrmMain frmMain(ww::StandardPfad());
+    ww::TfrmMain frmMain(ablage.datei);
     frmMain.show();
     return QApplication::exec();
 }

@@ -12,6 +12,7 @@
 #include "cli/betrag.h"
 #include "cli/kodierung.h"
 #include "core/fehler.h"
+#include "settings/ablage.h"
 #include "settings/einstellungen.h"
 
 namespace ww::cli {
@@ -64,9 +65,9 @@ std::filesystem::path PfadAusUtf8(const std::string& text) {
 
 Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const Trennzeichen& t) {
     if (!datei) {
-        // Talvo.ini beside the tool when there is one; the defaults otherwise.
+        // The file the window would load; the defaults when there is none.
         try {
-            return Lade(StandardPfad(), t);
+            return Lade(FindeAblage().lesen, t);
         } catch (const std::bad_alloc&) {
             throw;
         } catch (const std::exception&) {

@@ -37,7 +37,7 @@ constexpr const char* kHilfe =
     "  --kurse K14:K15:K16    Kurse der drei Fremdwährungen (Einheiten je Euro,\n"
     "                         jeder größer als 0)\n"
     "  --einstellungen DATEI  Fremdwährungen aus dieser Einstellungsdatei\n"
-    "                         (sonst aus Talvo.ini neben dem Programm)\n"
+    "                         (sonst aus der, die das Fenster liest)\n"
     "\n"
     "Zahlenformat:\n"
     "  --dezimal D            Dezimaltrennzeichen (sonst aus der Ländereinstellung)\n"

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/fehler.h"
 #include "core/grosszahl.h"
+#include "core/potenzen.h"
 #include "core/ziffern.h"
 
 namespace ww {
@@ -227,6 +229,31 @@ bool SchnellerWert(const Zerlegt& z, const Signifikant& sig, long double& wert) 
     return false;
 }
 
+// Up to 19 digits with any exponent: digits * 5^e10 * 2^e10 with 5^e10 from
+// the table of powers. False when the table's error leaves the rounding open
+// or the value may overflow: the exact road decides those.
+bool GenaeherterWert(const Zerlegt& z, const Signifikant& sig, long double& wert) {
+    if (sig.anzahl > 19 || sig.e10 < intern::kMinPotenz5 || sig.e10 > intern::kMaxPotenz5)
+        return false;
+    const auto e10 = static_cast<int>(sig.e10);
+    const intern::Pow5Produkt p = intern::MalPow5(Ganzzahl(z, sig.erste, sig.anzahl), e10);
+    // value = p * 2^basis; keep 64 bits, fewer for a denormal.
+    const int basis = p.exponent + e10;
+    int lsb = std::max(p.BitLaenge() - 1 + basis - 63, -16445);
+    const int punkt = lsb - basis;
+    if (punkt < 0) return false;
+    const std::optional<bool> auf = intern::MehrAlsHaelfte(p, punkt);
+    if (!auf) return false;
+    std::uint64_t behalten = p.Bits64(punkt);
+    if (*auf && ++behalten == 0) {
+        behalten = std::uint64_t{1} << 63;
+        ++lsb;
+    }
+    if (lsb > 16383 - 63) return false;
+    wert = std::ldexp(static_cast<long double>(behalten), lsb);
+    return true;
+}
+
 bool ParseIntern(std::string_view text, const Trennzeichen& t, long double& wert) {
     Zerlegt z;
     if (!Zerlege(text, t, z)) return false;
@@ -235,7 +262,8 @@ bool ParseIntern(std::string_view text, const Trennzeichen& t, long double& wert
     if (sig.anzahl != 0) {
         const std::int64_t ord = static_cast<std::int64_t>(sig.anzahl) + sig.e10 - 1;
         if (ord >= kUeberlaufOrd) return false;
-        if (ord > kNullOrd && !SchnellerWert(z, sig, x) && !NaechsterWertExakt(z, sig, x))
+        if (ord > kNullOrd && !SchnellerWert(z, sig, x) && !GenaeherterWert(z, sig, x) &&
+            !NaechsterWertExakt(z, sig, x))
             return false;
     }
     wert = z.negativ ? -x : x;
@@ -290,15 +318,17 @@ void HaengeGanzzahlAn(std::string& s, int x) {
     while (n > 0) s += puffer[--n];
 }
 
+// Only the digits are capped at 18 (Schneide's callers); the plain or the
+// exponent form is chosen by the caller's precision.
 int Praezision(int p) {
-    return std::clamp(p, 1, intern::kBildStellen);
+    return std::max(p, 1);
 }
 int Dezimalen(int d) {
     return std::clamp(d, 0, intern::kBildStellen);
 }
 
 std::string Allgemein(Ziffernbild b, int p, const Trennzeichen& t) {
-    Schneide(b, p);
+    Schneide(b, std::min(p, intern::kBildStellen));
     if (b.anzahl == 0) return "0";
     std::string s;
     s.reserve(static_cast<std::size_t>(b.anzahl + std::max(b.exponent, -b.exponent)) + 8 +

@@ -3,9 +3,11 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 
 #include "core/fehler.h"
 #include "core/grosszahl.h"
+#include "core/potenzen.h"
 
 namespace ww::intern {
 
@@ -122,19 +124,50 @@ Ziffernbild Langsam(bool negativ, std::uint64_t m, int e, int schaetzung) {
     }
 }
 
-}  // namespace
+// value * 10^k = m * 5^k * 2^(e + k), with 5^k from the table of powers; false
+// when the table's error leaves the digits or the rounding open.
+bool Genaehert(bool negativ, std::uint64_t m, int e, int k, Ziffernbild& bild) {
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        if (k < kMinPotenz5 || k > kMaxPotenz5) return false;
+        const Pow5Produkt p = MalPow5(m, k);
+        // value * 10^k = p * 2^-punkt
+        const int punkt = -(p.exponent + e + k);
+        if (punkt < 0) return false;
+        const u128 w = p.Bits128(punkt);
+        if (w >= kE19 || p.Bits64(punkt + 128) != 0) {
+            --k;
+            continue;
+        }
+        if (w < kE17) {
+            ++k;
+            continue;
+        }
+        const std::optional<bool> mehr = MehrAlsHaelfte(p, punkt);
+        if (!mehr) return false;
+        bild =
+            Fertig(negativ, static_cast<std::uint64_t>(w), k, *mehr ? Rest::Mehr : Rest::Weniger);
+        return true;
+    }
+    return false;
+}
 
-Ziffernbild Bild18(long double v) {
+// The encoding itself: the significand with its explicit integer bit, and sign
+// and exponent, so that also the encodings no operation produces are seen.
+// value = m * 2^e; m == 0 for zero.
+struct Kodierung {
+    bool negativ = false;
+    std::uint64_t m = 0;
+    int e = 0;
+};
+
+Kodierung Lies(long double v) {
     static_assert(sizeof(long double) >= 10);
-    // Read the encoding itself: the significand with its explicit integer bit,
-    // and sign and exponent. This also sees the encodings no operation produces.
     unsigned char roh[sizeof(long double)];
     std::memcpy(roh, &v, sizeof v);
     std::uint64_t m;
     std::uint16_t se;
     std::memcpy(&m, roh, sizeof m);
     std::memcpy(&se, roh + 8, sizeof se);
-    const bool negativ = (se >> 15) != 0;
     const int be = se & 0x7fff;
     constexpr std::uint64_t kGanzBit = 1ull << 63;
     if (be == 0x7fff) {
@@ -143,11 +176,24 @@ Ziffernbild Bild18(long double v) {
     }
     // Unnormals and pseudo-zeros: the FPU refuses them as operands.
     if (be != 0 && (m & kGanzBit) == 0) throw GleitkommaFehler(GleitkommaFehler::Art::Ungueltig);
-    if (m == 0) return {};
+    // Denormals (and pseudo-denormals) share the smallest exponent.
+    return Kodierung{(se >> 15) != 0, m, (be == 0 ? 1 : be) - 16383 - 63};
+}
 
-    // value = m * 2^e; denormals (and pseudo-denormals) share the smallest exponent.
-    const int e = (be == 0 ? 1 : be) - 16383 - 63;
-    const int schaetzung = Log10Pow2(e + std::bit_width(m) - 1);
+// floor(log10(value)), or one less.
+int Schaetzung(const Kodierung& k) {
+    return Log10Pow2(k.e + std::bit_width(k.m) - 1);
+}
+
+}  // namespace
+
+Ziffernbild Bild18(long double v) {
+    const Kodierung kod = Lies(v);
+    if (kod.m == 0) return {};
+    const bool negativ = kod.negativ;
+    const std::uint64_t m = kod.m;
+    const int e = kod.e;
+    const int schaetzung = Schaetzung(kod);
     const int k = 17 - schaetzung;  // value * 10^k has 18 or 19 integer digits
 
     // The usual magnitudes, about 1e-10 to 1e38, fit 128 bits.
@@ -187,7 +233,15 @@ Ziffernbild Bild18(long double v) {
                               RestVon(zaehler % nenner, nenner));
         }
     }
+    Ziffernbild bild;
+    if (Genaehert(negativ, m, e, k, bild)) return bild;
     return Langsam(negativ, m, e, schaetzung);
+}
+
+Ziffernbild Bild18Exakt(long double v) {
+    const Kodierung kod = Lies(v);
+    if (kod.m == 0) return {};
+    return Langsam(kod.negativ, kod.m, kod.e, Schaetzung(kod));
 }
 
 }  // namespace ww::intern

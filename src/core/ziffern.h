@@ -18,4 +18,7 @@ struct Ziffernbild {
 // infinities, NaNs and the x87 encodings that are no number (unnormals).
 Ziffernbild Bild18(long double v);
 
+// The same, always with big-integer arithmetic: slow, for cross-checks.
+Ziffernbild Bild18Exakt(long double v);
+
 }  // namespace ww::intern

@@ -185,6 +185,26 @@ TEST(ParseZahl, AgreesWithStrtoldOnRandomTexts) {
     }
 }
 
+// Up to 19 digits with every exponent from below the smallest denormal to
+// beyond the largest value, and the values that print as such texts.
+TEST(ParseZahl, AgreesWithStrtoldOverTheWholeExponentRange) {
+    std::mt19937_64 rng(4932);
+    for (int exponent = -4975; exponent <= 4935; ++exponent) {
+        const std::uint64_t ziffern = rng() % 10000000000000000000ull;
+        const std::string text = std::to_string(ziffern >> (rng() % 64));
+        VergleicheMitStrtold(text.substr(0, 1), text.substr(1), exponent);
+    }
+    for (int i = 0; i < 8000; ++i) {
+        const long double v = std::ldexp(static_cast<long double>(rng() | (1ull << 63)),
+                                         -16445 + static_cast<int>(rng() % 32766));
+        char puffer[64];
+        std::snprintf(puffer, sizeof puffer, "%.18Le", v);
+        const std::string s = puffer;
+        const auto e = s.find('e');
+        VergleicheMitStrtold(s.substr(0, 1), s.substr(2, e - 2), std::atoi(s.c_str() + e + 1));
+    }
+}
+
 // Exact decimal of a non-negative value with `stellen` fraction digits.
 std::string Dezimal(long double v, int stellen) {
     char puffer[512];

@@ -1,0 +1,106 @@
+// The application icon, drawn in code: one picture for every size and for the
+// scalable file, so they cannot drift apart.
+#include "icon_zeichnen.h"
+
+#include <QColor>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+
+namespace ww::icon {
+
+QVector<QRgb> Palette16() {
+    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+}
+
+namespace {
+
+// The euro sign in a square of side s: an open ring with two bars.
+QPainterPath EuroZeichen(double s) {
+    const QPointF mitte(0.57 * s, 0.5 * s);
+    const double aussen = 0.40 * s;
+    const double innen = 0.27 * s;
+    const double oeffnung = 42.0;  // half the opening to the right, in degrees
+    QRectF ra(mitte.x() - aussen, mitte.y() - aussen, 2 * aussen, 2 * aussen);
+    QRectF ri(mitte.x() - innen, mitte.y() - innen, 2 * innen, 2 * innen);
+
+    QPainterPath ring;
+    ring.arcMoveTo(ra, oeffnung);
+    ring.arcTo(ra, oeffnung, 360.0 - 2 * oeffnung);
+    QPainterPath innenBogen;
+    innenBogen.arcMoveTo(ri, -oeffnung);
+    ring.lineTo(innenBogen.currentPosition());
+    ring.arcTo(ri, -oeffnung, -(360.0 - 2 * oeffnung));
+    ring.closeSubpath();
+
+    const double dicke = 0.085 * s;
+    const double links = 0.08 * s;
+    const double rechts = mitte.x() + 0.10 * s;
+    QPainterPath balken;
+    balken.addRect(QRectF(links, mitte.y() - 0.085 * s - dicke, rechts - links, dicke));
+    balken.addRect(QRectF(links - 0.03 * s, mitte.y() + 0.085 * s - dicke, rechts - links, dicke));
+
+    return ring.united(balken).simplified();
+}
+
+}  // namespace
+
+// The 32 x 32 application icon in 16 colours: red, with a dark red shadow at
+// the lower right so it stays visible on red backgrounds; the rest transparent.
+QImage Icon32() {
+    constexpr int kGross = 8;  // supersampling, then a hard threshold: no half-tones
+    QImage fein(32 * kGross, 32 * kGross, QImage::Format_ARGB32_Premultiplied);
+    fein.fill(Qt::transparent);
+    {
+        QPainter p(&fein);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(EuroZeichen(32.0 * kGross), Qt::black);
+    }
+    QImage klein = fein.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    QVector<QRgb> palette = Palette16();
+    palette[kSchwarz] = qRgba(0, 0, 0, 0);  // index 0 is the transparent entry
+    QImage bild(32, 32, QImage::Format_Indexed8);
+    bild.setColorTable(palette);
+    bild.fill(kSchwarz);
+    auto gesetzt = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < 32 && y < 32 && qAlpha(klein.pixel(x, y)) >= 128;
+    };
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (gesetzt(x, y)) {
+                bild.setPixel(x, y, kRot);
+            } else if (gesetzt(x - 1, y - 1) || gesetzt(x - 1, y) || gesetzt(x, y - 1)) {
+                bild.setPixel(x, y, kDunkelrot);
+            }
+        }
+    }
+    return bild;
+}
+
+// The icon for desktop menus and docks, in full colour and smooth, in a
+// square of side s. Drawn into a picture for each size and into the SVG.
+void ZeichneIcon(QPainter& p, double s) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath euro = EuroZeichen(s);
+    p.fillPath(euro.translated(s / 32.0, s / 32.0), QColor(128, 0, 0));
+    QLinearGradient verlauf(0, 0, 0, s);
+    verlauf.setColorAt(0.0, QColor(240, 40, 30));
+    verlauf.setColorAt(1.0, QColor(200, 0, 0));
+    p.fillPath(euro, verlauf);
+}
+
+QImage IconGross(int s) {
+    QImage bild(s, s, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    ZeichneIcon(p, s);
+    p.end();
+    return bild.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace ww::icon

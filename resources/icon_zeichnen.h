@@ -1,0 +1,44 @@
+#pragma once
+// The application icon, drawn in code. Used by the picture generator (the
+// window's 32 x 32 icon and the Windows icon file) and by the build, which
+// draws the icon theme's sizes and the scalable file from it.
+#include <QImage>
+#include <QVector>
+
+class QPainter;
+
+namespace ww::icon {
+
+// The sixteen colours of a classic VGA palette; the small glyphs use only these.
+enum Farbe {
+    kSchwarz = 0,
+    kDunkelrot,
+    kDunkelgruen,
+    kOliv,
+    kMarine,
+    kPurpur,
+    kPetrol,
+    kSilber,
+    kGrau,
+    kRot,
+    kGruen,
+    kGelb,
+    kBlau,
+    kMagenta,
+    kTuerkis,
+    kWeiss,
+};
+
+QVector<QRgb> Palette16();
+
+// The 32 x 32 icon in 16 colours: red, with a dark red shadow at the lower
+// right so it stays visible on red backgrounds; the rest transparent.
+QImage Icon32();
+
+// The full-colour icon in a square of side s, on the painter as it stands.
+void ZeichneIcon(QPainter& p, double s);
+
+// ZeichneIcon as a picture of s x s pixels.
+QImage IconGross(int s);
+
+}  // namespace ww::icon

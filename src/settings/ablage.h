@@ -1,0 +1,63 @@
+#pragma once
+// Where the settings file lives. A portable copy (the build tree, a folder
+// unpacked anywhere, Windows) keeps it beside the program while it may be
+// written there; otherwise, and always when installed for everyone, each user
+// has a file of their own, so that nothing is ever written into /usr.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/fehler.h"
+
+namespace ww {
+
+struct Ablage {
+    std::filesystem::path datei;  // saves write here
+    // Loads read this: `datei`, or while the user's own file does not exist
+    // yet, the one beside the program (an administrator's foreign currencies).
+    std::filesystem::path lesen;
+    bool proBenutzer = false;  // `datei` is the user's own file
+};
+
+// All the lookup depends on, so that every case can be tried without root.
+struct AblageUmgebung {
+    std::filesystem::path programmVerzeichnis;
+    bool installiert = false;
+    std::optional<std::filesystem::path> vorgabe;  // --einstellungen
+    // As in the environment; a value that is not absolute counts as unset.
+    std::filesystem::path xdgConfigHome;
+    std::filesystem::path home;
+    std::filesystem::path appData;  // Windows only
+    std::function<bool(const std::filesystem::path&)> existiert;
+    // For a directory: may a file be created in it; for a file: may it be replaced.
+    std::function<bool(const std::filesystem::path&)> darfSchreiben;
+};
+
+// The lookup itself, without touching the file system but through the probes.
+Ablage WaehleAblage(const AblageUmgebung& umgebung);
+
+// The user's own file: $XDG_CONFIG_HOME/Wechselwerk/Talvo.ini, by default
+// ~/.config/Wechselwerk/Talvo.ini; %APPDATA%\Wechselwerk\Talvo.ini on Windows.
+// Empty when none of these is known.
+std::filesystem::path BenutzerDatei(const AblageUmgebung& umgebung);
+
+// The lookup for this process: its executable, its environment, and whether
+// it was built to be installed for everyone.
+Ablage FindeAblage(const std::optional<std::filesystem::path>& vorgabe = std::nullopt);
+
+// Something that is not a directory of the user's own stands where theirs belongs.
+class AblageFehler : public Fehler {
+public:
+    explicit AblageFehler(const std::filesystem::path& verzeichnis);
+};
+
+// For the window, before it loads: makes the user's directory (mode 0700)
+// when it is missing, and while the user's file does not exist, starts it as a
+// copy of the one beside the program, so that the first save keeps what the
+// administrator put there. A directory that cannot be made is left to the
+// save to report. Throws AblageFehler for a link, a file or another user's
+// directory at that path: nothing is written into a place someone else controls.
+void RichteAblageEin(const Ablage& ablage);
+
+}  // namespace ww
