@@ -5,9 +5,12 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <new>
 #include <optional>
 #include <vector>
 
+#include "cli/betrag.h"
+#include "cli/kodierung.h"
 #include "core/fehler.h"
 #include "settings/ablage.h"
 #include "settings/einstellungen.h"
@@ -52,7 +55,7 @@ std::optional<int> Slot(std::string_view text, const Umrechnung& u) {
 
 int SlotOderFehler(std::string_view option, std::string_view text, const Umrechnung& u) {
     if (const auto slot = Slot(text, u)) return *slot;
-    throw OptionsFehler(std::string(option) + ": unbekannte Währung '" + std::string(text) +
+    throw OptionsFehler(std::string(option) + ": unbekannte Währung '" + Sichtbar(text) +
                         "' (1 bis 16 oder ein Code)");
 }
 
@@ -82,6 +85,8 @@ Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const T
                 MeldeUnbenutzt(pfad, e.status);
             }
             return e;
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
             return Einstellungen{};
         }
@@ -90,6 +95,8 @@ Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const T
     Einstellungen e;
     try {
         e = Lade(pfad, t);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& f) {
         throw OptionsFehler("--einstellungen: " + std::string(f.what()));
     }
@@ -119,21 +126,91 @@ std::array<double, 3> Kurse(const std::string& text, const Trennzeichen& t) {
         } catch (const KonvertierungsFehler& f) {
             throw OptionsFehler("--kurse: " + std::string(f.what()));
         }
-        // The rates are 64-bit like those from the settings file.
+        // The rates are 64-bit like those from the settings file; one that is
+        // zero there, or a denormal with few digits left, is no rate.
         if (std::fabs(wert) > std::numeric_limits<double>::max()) {
             throw OptionsFehler("--kurse: '" + std::string(teile[i]) + "' ist zu groß");
         }
         kurse[i] = static_cast<double>(wert);
+        if (!(wert > 0)) {
+            throw OptionsFehler("--kurse: '" + Sichtbar(teile[i]) +
+                                "' ist kein Kurs (er muss größer als 0 sein)");
+        }
+        if (!std::isnormal(kurse[i])) {
+            throw OptionsFehler("--kurse: '" + Sichtbar(teile[i]) + "' ist als Kurs zu klein");
+        }
     }
     return kurse;
+}
+
+// A decimal or thousands separator from the command line: one character that
+// the number grammar does not use, or for the thousands separator nothing at
+// all (no grouping).
+std::string PruefeTrenner(std::string_view option, const std::string& text) {
+    if (text.empty()) return text;
+    const std::string o(option);
+    if (!IstUtf8(text)) throw OptionsFehler(o + ": kein gültiger UTF-8-Text");
+    std::size_t zeichen = 0;
+    for (const char c : text) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (zeichen != 1) {
+        throw OptionsFehler(o + ": '" + Sichtbar(text) + "' ist nicht genau ein Zeichen");
+    }
+    const auto b = static_cast<unsigned char>(text[0]);
+    if ((b >= '0' && b <= '9') || b == '+' || b == '-' || b == 'E' || b == 'e' || b <= ' ' ||
+        b == 0x7F) {
+        throw OptionsFehler(o + ": '" + Sichtbar(text) +
+                            "' geht nicht als Trennzeichen (keine Ziffer, kein Vorzeichen, "
+                            "kein E, kein Leer- oder Steuerzeichen)");
+    }
+    return text;
+}
+
+// "EUR,ITL": the target slots in the order named.
+std::vector<int> Ziele(std::string_view text, const Umrechnung& u) {
+    std::vector<int> ziele;
+    for (;;) {
+        const std::size_t komma = text.find(',');
+        ziele.push_back(SlotOderFehler("--nach", text.substr(0, komma), u));
+        if (komma == std::string_view::npos) return ziele;
+        text.remove_prefix(komma + 1);
+    }
+}
+
+std::size_t Feldnummer(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || n > 1'000'000) {
+            n = 0;
+            break;
+        }
+        n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (n == 0 || n > 1'000'000) {
+        throw OptionsFehler("--feld: '" + Sichtbar(text) +
+                            "' ist keine Feldnummer (1 für das erste Feld)");
+    }
+    return n;
+}
+
+// One byte, so that a field splits the same in UTF-8 and Windows-1252; "\t"
+// spelt out is the tab, which is awkward to type in a shell.
+char Feldtrenner(const std::string& text) {
+    if (text == "\\t") return '\t';
+    if (text.size() != 1 || static_cast<unsigned char>(text[0]) >= 0x80 || text[0] == '"' ||
+        text[0] == '\r' || text[0] == '\n' || text[0] == '\0') {
+        throw OptionsFehler("--trenner: '" + Sichtbar(text) +
+                            "' geht nicht als Feldtrenner (ein ASCII-Zeichen außer \" und "
+                            "Zeilenumbruch, oder \\t für den Tabulator)");
+    }
+    return text[0];
 }
 
 }  // namespace
 
 Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
     Trennzeichen t = regional;
-    if (optionen.dezimal) t.dezimal = *optionen.dezimal;
-    if (optionen.tausender) t.tausender = *optionen.tausender;
+    if (optionen.dezimal) t.dezimal = PruefeTrenner("--dezimal", *optionen.dezimal);
+    if (optionen.tausender) t.tausender = PruefeTrenner("--tausender", *optionen.tausender);
     if (t.dezimal.empty()) throw OptionsFehler("--dezimal: das Dezimaltrennzeichen fehlt");
     if (t.dezimal == t.tausender) {
         throw OptionsFehler("Dezimal- und Tausendertrennzeichen müssen verschieden sein ('" +
@@ -150,28 +227,41 @@ Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
 
     u.Eingabewaehrung = SlotOderFehler("--von", *optionen.von, u);
     a.alle = Gross(*optionen.nach) == "ALLE";
-    if (!a.alle) a.ziel = SlotOderFehler("--nach", *optionen.nach, u);
-    u.Ausgabewaehrung = a.ziel;
+    if (a.alle) {
+        const std::array<int, 16> alle = TabellenReihenfolge();
+        a.ziele.assign(alle.begin(), alle.end());
+    } else {
+        a.ziele = Ziele(*optionen.nach, u);
+    }
+    u.Ausgabewaehrung = a.ziele.front();
+
+    if (optionen.feld) a.feld = Feldnummer(*optionen.feld);
+    if (optionen.trenner) a.trenner = Feldtrenner(*optionen.trenner);
+    a.anhaengen = optionen.anhaengen;
+    a.kopfzeile = optionen.kopfzeile;
+    if (a.anhaengen && a.feld == 0) throw OptionsFehler("--anhaengen geht nur mit --feld");
     return a;
 }
 
 bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& aus) {
-    static const std::array<int, 16> kReihenfolge = TabellenReihenfolge();
     const Umrechnung& u = auftrag.umrechnung;
     const std::size_t anfang = aus.size();
     try {
-        const long double euro = u.InEuro(betrag);
-        if (!auftrag.alle) {
-            aus += u.Format(u.AusEuro(euro, auftrag.ziel));
-            aus += '\n';
+        const long double euro = BetragInEuro(u, betrag);
+        if (auftrag.alle) {
+            for (const int slot : auftrag.ziele) {
+                aus += u.Code(slot);
+                aus += '\t';
+                aus += u.Format(u.AusEuro(euro, slot));
+                aus += '\n';
+            }
             return true;
         }
-        for (int slot : kReihenfolge) {
-            aus += u.Code(slot);
-            aus += '\t';
-            aus += u.Format(u.AusEuro(euro, slot));
-            aus += '\n';
+        for (std::size_t i = 0; i < auftrag.ziele.size(); ++i) {
+            if (i > 0) aus += auftrag.trenner;
+            HaengeFeldAn(aus, u.Format(u.AusEuro(euro, auftrag.ziele[i])), auftrag.trenner, false);
         }
+        aus += '\n';
         return true;
     } catch (const Fehler& f) {
         // A failing amount gives its one error line, not half a table.
@@ -181,6 +271,20 @@ bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& 
         aus += '\n';
         return false;
     }
+}
+
+void HaengeFeldAn(std::string& aus, std::string_view text, char trenner, bool zitiert) {
+    const char besondere[] = {trenner, '"', '\r', '\n'};
+    if (!zitiert && text.find_first_of(std::string_view(besondere, 4)) == text.npos) {
+        aus += text;
+        return;
+    }
+    aus += '"';
+    for (const char c : text) {
+        if (c == '"') aus += '"';
+        aus += c;
+    }
+    aus += '"';
 }
 
 }  // namespace ww::cli

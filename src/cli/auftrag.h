@@ -1,10 +1,11 @@
 #pragma once
 // What one run of wechselwerk-umrechnen converts: the conversion state set up
 // from the options and the settings, and the conversion of one amount into the
-// lines the tool prints.
-#include <array>
+// text the tool prints.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/optionen.h"
 #include "core/umrechnung.h"
@@ -13,17 +14,27 @@ namespace ww::cli {
 
 struct Auftrag {
     Umrechnung umrechnung;  // Eingabewaehrung is the --von slot
-    bool alle = false;      // --nach alle: every slot in the window's order
-    int ziel = kEuroSlot;   // otherwise the one target slot
+    // Target slots in the order named; "alle" names every slot in the window's order.
+    std::vector<int> ziele{kEuroSlot};
+    bool alle = false;     // --nach alle: whole lines give a "CODE\tTEXT" line per slot
+    std::size_t feld = 0;  // --feld, counted from 1; 0 converts whole lines
+    char trenner = '\t';   // between fields, also between the results of several targets
+    bool anhaengen = false;
+    bool kopfzeile = false;
 };
 
 // Separators (regional unless overridden), foreign currencies (--kurse, the
-// settings file, or the defaults), the two slots. Throws OptionsFehler.
+// settings file, or the defaults), the slots, the field options. Throws OptionsFehler.
 Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional);
 
-// Appends the result lines of one amount to `aus`: one text, or for "alle" one
-// "CODE\tTEXT" line per slot; on an error only "Fehler: " and its message.
+// Appends the output of one whole-line amount to `aus`: the results of the
+// targets separated by the field separator, or for "alle" one "CODE\tTEXT" line
+// per slot; on an error only "Fehler: " and its message. Each line ends in "\n".
 // Returns false on an error.
 bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& aus);
+
+// A field as a CSV writer puts it: in double quotes (inner quotes doubled) when
+// asked to or when it holds the separator, a quote or a line break.
+void HaengeFeldAn(std::string& aus, std::string_view text, char trenner, bool zitiert);
 
 }  // namespace ww::cli

@@ -1,7 +1,7 @@
 // wechselwerk-umrechnen: converts lists of amounts with the same arithmetic and
 // the same result texts as the window, for bookkeeping and old price lists.
 #include <cstdio>
-#include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,34 +10,80 @@
 #include "cli/auftrag.h"
 #include "cli/optionen.h"
 #include "cli/plattform.h"
+#include "cli/strom.h"
 
 namespace {
 
 using namespace ww::cli;
 
 constexpr const char* kAufruf =
-    "Aufruf: wechselwerk-umrechnen --von WÄHRUNG --nach ZIEL [--kurse K14:K15:K16]\n"
-    "          [--einstellungen DATEI] [--dezimal D] [--tausender T] [BETRAG ...]\n";
+    "Aufruf: wechselwerk-umrechnen --von WÄHRUNG --nach ZIEL[,ZIEL...] [OPTIONEN] [BETRAG...]\n"
+    "       wechselwerk-umrechnen --von WÄHRUNG --nach ZIEL[,ZIEL...] [OPTIONEN] --datei PFAD...\n";
 
 constexpr const char* kHilfe =
-    "Rechnet Beträge über den Euro in eine andere Währung um, mit denselben Kursen\n"
-    "und Ergebnistexten wie das Fenster. Ohne BETRAG wird jede Zeile der\n"
-    "Standardeingabe umgerechnet; jede Eingabe ergibt eine Ausgabezeile (bei\n"
-    "\"alle\" eine Zeile je Währung) oder \"Fehler: \" mit der Meldung.\n"
+    "Rechnet Beträge über den Euro in andere Währungen um, mit denselben Kursen und\n"
+    "Ergebnistexten wie das Fenster. Ohne BETRAG und ohne --datei wird jede Zeile\n"
+    "der Standardeingabe umgerechnet; jede Eingabe ergibt eine Ausgabezeile (bei\n"
+    "\"alle\" eine Zeile je Währung) oder \"Fehler: \" mit der Meldung. Beträge dürfen\n"
+    "Tausendertrennzeichen in Dreiergruppen haben (1.955,83), so lässt sich die\n"
+    "eigene Ausgabe wieder einlesen.\n"
     "\n"
+    "Währungen:\n"
     "  --von WÄHRUNG          Währung der Beträge: Platz 1 bis 16 oder Code\n"
     "                         (EUR, BEF, DEM, ESP, FRF, IEP, ITL, LUF, NLG, ATS,\n"
     "                         PTE, FIM, GRD oder eine der drei Fremdwährungen)\n"
-    "  --nach ZIEL            Zielwährung wie bei --von, oder \"alle\"\n"
-    "  --kurse K14:K15:K16    Kurse der drei Fremdwährungen (Einheiten je Euro)\n"
+    "  --nach ZIEL[,ZIEL...]  Zielwährungen wie bei --von, in dieser Reihenfolge je\n"
+    "                         ein Ergebnis; oder \"alle\" für alle sechzehn\n"
+    "  --kurse K14:K15:K16    Kurse der drei Fremdwährungen (Einheiten je Euro,\n"
+    "                         jeder größer als 0)\n"
     "  --einstellungen DATEI  Fremdwährungen aus dieser Einstellungsdatei\n"
-    "                         (sonst aus Talvo.ini neben dem Programm)\n"
-    "  --dezimal D            Dezimaltrennzeichen (sonst aus der Ländereinstellung)\n"
-    "  --tausender T          Tausendertrennzeichen (sonst aus der Ländereinstellung)\n"
-    "  -h, --hilfe            diese Hilfe\n"
+    "                         (sonst aus der, die das Fenster liest)\n"
     "\n"
-    "Rückgabewert: 0 alles umgerechnet, 1 mindestens ein Betrag fehlerhaft,\n"
-    "2 unbrauchbare Optionen.\n";
+    "Zahlenformat:\n"
+    "  --dezimal D            Dezimaltrennzeichen (sonst aus der Ländereinstellung)\n"
+    "  --tausender T          Tausendertrennzeichen (sonst aus der Ländereinstellung);\n"
+    "                         leer (--tausender=) schreibt Beträge ohne Gruppen.\n"
+    "                         Beide je ein Zeichen, verschieden, keine Ziffer, kein\n"
+    "                         Vorzeichen, kein E, kein Leer- oder Steuerzeichen.\n"
+    "\n"
+    "Tabellen (CSV):\n"
+    "  --feld N               nur das N-te Feld jeder Zeile umrechnen (ab 1), alles\n"
+    "                         andere bleibt Byte für Byte, wie es war\n"
+    "  --trenner Z            Feldtrenner, ein Zeichen (Vorgabe: Tabulator, auch \\t);\n"
+    "                         Felder in \"...\" wie in RFC 4180\n"
+    "  --anhaengen            Ergebnisse als neue letzte Felder anhängen, statt das\n"
+    "                         Feld zu ersetzen\n"
+    "  --kopfzeile            die erste Zeile unverändert lassen (mit --anhaengen\n"
+    "                         bekommt sie die Codes der Ziele als Überschriften)\n"
+    "  Zeilen mit zu wenigen Feldern oder ohne Betrag im Feld bleiben unverändert;\n"
+    "  die Meldung mit der Zeilennummer steht in der Standardfehlerausgabe. Ein\n"
+    "  leeres Feld bleibt leer.\n"
+    "\n"
+    "Eingabe:\n"
+    "  --datei PFAD...        diese Dateien nacheinander lesen (- ist die\n"
+    "                         Standardeingabe); alle weiteren Argumente sind Dateien\n"
+    "  Eingaben in UTF-8 oder Windows-1252: was kein gültiges UTF-8 ist, wird als\n"
+    "  Windows-1252 gelesen, und die Ausgabe hat die Kodierung der Eingabe. Eine\n"
+    "  Zeile über 1 MiB wird nicht umgerechnet.\n"
+    "\n"
+    "  -h, --hilfe, --help    diese Hilfe\n"
+    "  -V, --version          Version und Lizenz\n"
+    "  --                     alles Weitere sind Beträge (oder Dateien)\n"
+    "\n"
+    "Beispiel: Preisliste mit DM-Beträgen im dritten Feld, Euro angehängt:\n"
+    "  wechselwerk-umrechnen --von DEM --nach EUR --feld 3 --trenner ';' \\\n"
+    "      --kopfzeile --anhaengen --datei preise.csv > preise-euro.csv\n"
+    "\n"
+    "Rückgabewert: 0 alles umgerechnet, 1 mindestens ein Betrag oder eine Zeile\n"
+    "fehlerhaft (oder ein Lese- oder Schreibfehler), 2 unbrauchbare Optionen.\n";
+
+constexpr const char* kVersion =
+    "wechselwerk-umrechnen " WW_VERSION
+    "\n"
+    "Freie Software unter der MIT-Lizenz: Nutzung, Änderung und Weitergabe sind\n"
+    "erlaubt; ohne jede Gewährleistung.\n";
+
+constexpr const char* kName = "wechselwerk-umrechnen: ";
 
 // Collects the output and writes it in large blocks; remembers a failed write so
 // that a full disk does not end with status 0.
@@ -65,93 +111,127 @@ private:
     bool fehlerhaft_ = false;
 };
 
-// Each line exactly as it stands, without "\n" or "\r\n". Lines are cut straight
-// out of the read buffer; only one that spans two reads is copied.
-bool RechneEingabe(const Auftrag& auftrag, Ausgabe& ausgabe, bool& lesefehler) {
+bool SchreibeAlles(const char* text) {
+    return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0;
+}
+
+void Meldungen(std::string& meldungen) {
+    if (meldungen.empty()) return;
+    std::fwrite(meldungen.data(), 1, meldungen.size(), stderr);
+    meldungen.clear();
+}
+
+// A regular file is checked as a whole first, so that all of its lines are read
+// and written in one encoding; for a pipe the first line that is not plain
+// ASCII decides.
+Kodierung VorabKodierung(int datei, std::vector<char>& puffer) {
+    const long long anfang = DateiPosition(datei);
+    if (anfang < 0) return Kodierung::Offen;
+    Utf8Pruefer pruefer;
+    long gelesen = 0;
+    while (pruefer.Gueltig() && (gelesen = Lies(datei, puffer.data(), puffer.size())) > 0) {
+        pruefer.Weiter(std::string_view(puffer.data(), static_cast<std::size_t>(gelesen)));
+    }
+    // Read only up to the first invalid byte: still Windows-1252.
+    const bool utf8 = gelesen == 0 && pruefer.Gueltig();
+    if (!Springe(datei, anfang)) return Kodierung::Offen;
+    return utf8 ? Kodierung::Utf8 : Kodierung::Cp1252;
+}
+
+enum class Lesen { Gut, Fehlerhaft, Unlesbar };
+
+// One input to its end, its output in pieces small enough that "alle" (sixteen
+// lines per amount) keeps the memory small.
+Lesen RechneDatei(const Auftrag& auftrag, const std::string& pfad, Ausgabe& ausgabe) {
+    const bool standard = pfad == "-";
+    const int datei = standard ? 0 : OeffneDatei(pfad);
+    if (datei < 0) {
+        std::fprintf(stderr, "%sDatei '%s' kann nicht geöffnet werden\n", kName, pfad.c_str());
+        return Lesen::Unlesbar;
+    }
     std::vector<char> puffer(Ausgabe::kBlock);
-    std::string angefangen;  // a line whose end has not been read yet
-    bool allesGut = true;
-    auto zeile = [&](std::string_view z) {
-        if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
-        allesGut &= RechneBetrag(auftrag, z, ausgabe.text());
-        ausgabe.SchreibeWennVoll();
-    };
-    for (;;) {
-        const long gelesen = LiesEingabe(puffer.data(), puffer.size());
-        if (gelesen <= 0) {
-            lesefehler = gelesen < 0;
-            break;
+    const Kodierung kodierung = VorabKodierung(datei, puffer);
+    const std::string name = standard ? "Standardeingabe" : pfad;
+    Strom strom(auftrag, kName + name, kodierung);
+    std::string meldungen;
+    constexpr std::size_t kStueck = 1 << 14;
+    long gelesen = 0;
+    while (!ausgabe.fehlerhaft() && (gelesen = Lies(datei, puffer.data(), puffer.size())) > 0) {
+        const std::string_view block(puffer.data(), static_cast<std::size_t>(gelesen));
+        for (std::size_t i = 0; i < block.size() && !ausgabe.fehlerhaft(); i += kStueck) {
+            strom.Weiter(block.substr(i, kStueck), ausgabe.text(), meldungen);
+            ausgabe.SchreibeWennVoll();
+            Meldungen(meldungen);
         }
-        const char* p = puffer.data();
-        const char* const ende = p + gelesen;
-        while (const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(ende - p))) {
-            const char* zeilenende = static_cast<const char*>(nl);
-            if (angefangen.empty()) {
-                zeile(std::string_view(p, static_cast<std::size_t>(zeilenende - p)));
-            } else {
-                angefangen.append(p, zeilenende);
-                zeile(angefangen);
-                angefangen.clear();
-            }
-            p = zeilenende + 1;
-            if (ausgabe.fehlerhaft()) return allesGut;
-        }
-        angefangen.append(p, ende);
         // Whatever is ready goes out now, so the tool also works in a pipeline.
         ausgabe.Schreibe();
-        if (ausgabe.fehlerhaft()) return allesGut;
     }
-    if (!angefangen.empty()) zeile(angefangen);
-    return allesGut;
+    if (!standard) Schliesse(datei);
+    if (gelesen < 0) {
+        ausgabe.Schreibe();
+        std::fprintf(stderr, "%sFehler beim Lesen %s\n", kName,
+                     standard ? "der Standardeingabe" : ("von '" + pfad + "'").c_str());
+        return Lesen::Unlesbar;
+    }
+    strom.Ende(ausgabe.text(), meldungen);
+    ausgabe.Schreibe();
+    Meldungen(meldungen);
+    return strom.Fehlerfrei() ? Lesen::Gut : Lesen::Fehlerhaft;
 }
 
 int Fehlerende(const std::string& meldung) {
-    std::fprintf(stderr, "wechselwerk-umrechnen: %s\n%sMehr mit --hilfe.\n", meldung.c_str(),
-                 kAufruf);
+    std::fprintf(stderr, "%s%s\n%sMehr mit --hilfe.\n", kName, meldung.c_str(), kAufruf);
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Umrechnen(int argc, char** argv) {
     BereiteEinAusgabeVor();
     const ww::Trennzeichen regional = RegionaleTrennzeichen();
 
     Auftrag auftrag;
-    std::vector<std::string> betraege;
+    Optionen optionen;
     try {
-        Optionen optionen = LiesOptionen(Argumente(argc, argv));
-        if (optionen.hilfe) {
-            std::fputs(kAufruf, stdout);
-            std::fputs(kHilfe, stdout);
-            return 0;
-        }
+        optionen = LiesOptionen(Argumente(argc, argv));
+        if (optionen.hilfe) return SchreibeAlles(kAufruf) && SchreibeAlles(kHilfe) ? 0 : 1;
+        if (optionen.version) return SchreibeAlles(kVersion) ? 0 : 1;
         auftrag = BereiteVor(optionen, regional);
-        betraege = std::move(optionen.betraege);
     } catch (const OptionsFehler& f) {
         return Fehlerende(f.what());
     }
 
     Ausgabe ausgabe;
     bool allesGut = true;
-    bool lesefehler = false;
-    if (betraege.empty()) {
-        allesGut = RechneEingabe(auftrag, ausgabe, lesefehler);
-    } else {
-        for (const std::string& betrag : betraege) {
+    if (!optionen.betraege.empty()) {
+        for (const std::string& betrag : optionen.betraege) {
             allesGut &= RechneBetrag(auftrag, betrag, ausgabe.text());
             ausgabe.SchreibeWennVoll();
         }
+        ausgabe.Schreibe();
+    } else {
+        if (optionen.dateien.empty()) optionen.dateien.emplace_back("-");
+        for (const std::string& pfad : optionen.dateien) {
+            const Lesen lesen = RechneDatei(auftrag, pfad, ausgabe);
+            allesGut &= lesen == Lesen::Gut;
+            if (ausgabe.fehlerhaft()) break;
+        }
     }
-    ausgabe.Schreibe();
 
-    if (lesefehler) {
-        std::fputs("wechselwerk-umrechnen: Fehler beim Lesen der Standardeingabe\n", stderr);
-        return 1;
-    }
     if (ausgabe.fehlerhaft()) {
-        std::fputs("wechselwerk-umrechnen: Fehler beim Schreiben der Ausgabe\n", stderr);
+        std::fprintf(stderr, "%sFehler beim Schreiben der Ausgabe\n", kName);
         return 1;
     }
     return allesGut ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Only a line of up to 1 MiB is kept, but a machine may still run short.
+    try {
+        return Umrechnen(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%snicht genug Arbeitsspeicher\n", kName);
+        return 1;
+    }
 }

@@ -13,11 +13,19 @@ std::optional<std::string>* Feld(Optionen& o, std::string_view name) {
     if (name == "--einstellungen") return &o.einstellungen;
     if (name == "--dezimal") return &o.dezimal;
     if (name == "--tausender") return &o.tausender;
+    if (name == "--feld") return &o.feld;
+    if (name == "--trenner") return &o.trenner;
+    return nullptr;
+}
+
+bool* Schalter(Optionen& o, std::string_view name) {
+    if (name == "--anhaengen") return &o.anhaengen;
+    if (name == "--kopfzeile") return &o.kopfzeile;
     return nullptr;
 }
 
 bool IstOption(std::string_view argument) {
-    return argument == "-h" || argument.starts_with("--");
+    return argument == "-h" || argument == "-V" || argument.starts_with("--");
 }
 
 }  // namespace
@@ -25,34 +33,59 @@ bool IstOption(std::string_view argument) {
 Optionen LiesOptionen(const std::vector<std::string>& argumente) {
     Optionen o;
     bool nurBetraege = false;
+    bool dateien = false;  // after --datei the free arguments are files
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& argument = argumente[i];
         if (nurBetraege || !IstOption(argument)) {
-            o.betraege.push_back(argument);
+            (dateien ? o.dateien : o.betraege).push_back(argument);
             continue;
         }
         if (argument == "--") {
             nurBetraege = true;
             continue;
         }
-        if (argument == "-h" || argument == "--hilfe") {
+        if (argument == "-h" || argument == "--hilfe" || argument == "--help") {
             o.hilfe = true;
+            return o;
+        }
+        if (argument == "-V" || argument == "--version") {
+            o.version = true;
             return o;
         }
         const std::size_t gleich = argument.find('=');
         const std::string name = argument.substr(0, gleich);
+        if (bool* schalter = Schalter(o, name)) {
+            if (gleich != std::string::npos) {
+                throw OptionsFehler("Option " + name + " hat keinen Wert");
+            }
+            *schalter = true;
+            continue;
+        }
         std::optional<std::string>* feld = Feld(o, name);
-        if (feld == nullptr) throw OptionsFehler("unbekannte Option '" + name + "'");
+        if (feld == nullptr && name != "--datei") {
+            throw OptionsFehler("unbekannte Option '" + name + "'");
+        }
+        std::string wert;
         if (gleich != std::string::npos) {
-            *feld = argument.substr(gleich + 1);
+            wert = argument.substr(gleich + 1);
         } else if (i + 1 < argumente.size()) {
-            *feld = argumente[++i];
+            wert = argumente[++i];
         } else {
             throw OptionsFehler("Option " + name + " braucht einen Wert");
+        }
+        if (feld == nullptr) {
+            dateien = true;
+            o.dateien.push_back(std::move(wert));
+        } else {
+            *feld = std::move(wert);
         }
     }
     if (!o.von) throw OptionsFehler("Option --von fehlt");
     if (!o.nach) throw OptionsFehler("Option --nach fehlt");
+    if (!o.dateien.empty() && !o.betraege.empty()) {
+        throw OptionsFehler("Beträge und --datei schließen einander aus ('" + o.betraege.front() +
+                            "')");
+    }
     return o;
 }
 

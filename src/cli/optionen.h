@@ -17,19 +17,26 @@ public:
 
 struct Optionen {
     bool hilfe = false;
+    bool version = false;
     std::optional<std::string> von;
     std::optional<std::string> nach;
     std::optional<std::string> kurse;
     std::optional<std::string> einstellungen;
     std::optional<std::string> dezimal;
     std::optional<std::string> tausender;
-    // Empty: the amounts come from standard input.
+    std::optional<std::string> feld;
+    std::optional<std::string> trenner;
+    bool anhaengen = false;
+    bool kopfzeile = false;
+    // Both empty: the amounts come from standard input.
     std::vector<std::string> betraege;
+    std::vector<std::string> dateien;  // "-" is standard input
 };
 
-// "--name WERT" and "--name=WERT"; "-h"/"--hilfe"; "--" ends the options. Any
-// other argument is an amount, so "-5" needs no "--" in front. Stops at the
-// first help option. Throws OptionsFehler.
+// "--name WERT" and "--name=WERT"; "-h"/"--hilfe"/"--help", "-V"/"--version";
+// "--" ends the options. Any other argument is an amount, or after "--datei" a
+// file, so "-5" needs no "--" in front. Stops at the first help or version
+// option. Throws OptionsFehler.
 Optionen LiesOptionen(const std::vector<std::string>& argumente);
 
 }  // namespace ww::cli

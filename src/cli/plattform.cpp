@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -99,9 +101,32 @@ Trennzeichen RegionaleTrennzeichen() {
     return Vervollstaendige(LocaleText(LOCALE_SDECIMAL), LocaleText(LOCALE_STHOUSAND));
 }
 
-long LiesEingabe(char* puffer, std::size_t groesse) {
+int OeffneDatei(const std::string& pfad) {
+    const int n =
+        MultiByteToWideChar(CP_UTF8, 0, pfad.data(), static_cast<int>(pfad.size()), nullptr, 0);
+    std::wstring breit(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, pfad.data(), static_cast<int>(pfad.size()), breit.data(), n);
+    if (breit.empty()) return -1;
+    return _wopen(breit.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+void Schliesse(int datei) {
+    _close(datei);
+}
+
+long Lies(int datei, char* puffer, std::size_t groesse) {
     const unsigned n = groesse > INT_MAX ? INT_MAX : static_cast<unsigned>(groesse);
-    return _read(0, puffer, n);
+    return _read(datei, puffer, n);
+}
+
+long long DateiPosition(int datei) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(datei));
+    if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) return -1;
+    return _lseeki64(datei, 0, SEEK_CUR);
+}
+
+bool Springe(int datei, long long position) {
+    return _lseeki64(datei, position, SEEK_SET) == position;
 }
 
 #else
@@ -153,11 +178,32 @@ Trennzeichen RegionaleTrennzeichen() {
     return t;
 }
 
-long LiesEingabe(char* puffer, std::size_t groesse) {
+int OeffneDatei(const std::string& pfad) {
     for (;;) {
-        const ssize_t n = ::read(STDIN_FILENO, puffer, groesse);
+        const int datei = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        if (datei >= 0 || errno != EINTR) return datei;
+    }
+}
+
+void Schliesse(int datei) {
+    ::close(datei);
+}
+
+long Lies(int datei, char* puffer, std::size_t groesse) {
+    for (;;) {
+        const ssize_t n = ::read(datei, puffer, groesse);
         if (n >= 0 || errno != EINTR) return static_cast<long>(n);
     }
+}
+
+long long DateiPosition(int datei) {
+    struct stat st {};
+    if (::fstat(datei, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return ::lseek(datei, 0, SEEK_CUR);
+}
+
+bool Springe(int datei, long long position) {
+    return ::lseek(datei, static_cast<off_t>(position), SEEK_SET) == position;
 }
 
 #endif

@@ -21,8 +21,17 @@ void BereiteEinAusgabeVor();
 // window reads them. Leaves the C library's locale at "C" afterwards.
 Trennzeichen RegionaleTrennzeichen();
 
-// Reads what standard input has ready, up to `groesse` bytes, waiting for at
-// least one. 0 at the end of the input; -1 on a read error.
-long LiesEingabe(char* puffer, std::size_t groesse);
+// Input files as descriptors; 0 is standard input, which BereiteEinAusgabeVor
+// has put into binary mode.
+// A file named in UTF-8, opened for reading; -1 when it cannot be opened.
+int OeffneDatei(const std::string& pfad);
+void Schliesse(int datei);
+// Reads what the input has ready, up to `groesse` bytes, waiting for at least
+// one. 0 at the end of the input; -1 on a read error.
+long Lies(int datei, char* puffer, std::size_t groesse);
+// A regular file, which can be read twice: its position, or -1 for a pipe, a
+// terminal or a device; and a jump back to that position.
+long long DateiPosition(int datei);
+bool Springe(int datei, long long position);
 
 }  // namespace ww::cli

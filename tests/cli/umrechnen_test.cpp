@@ -115,9 +115,12 @@ protected:
 
     // Runs the tool with exactly these arguments, under the locale `lcAll`
     // (on Windows under the user's regional settings instead).
+    // Standard output goes to `ausDatei` when one is given.
     Lauf Starte(const std::vector<std::string>& argumente, const std::string& eingabe = "",
-                const std::string& lcAll = "C", const fs::path& programm = WW_UMRECHNEN) {
-        const fs::path ein = dir_ / "ein", aus = dir_ / "aus", fehler = dir_ / "fehler";
+                const std::string& lcAll = "C", const fs::path& programm = WW_UMRECHNEN,
+                const fs::path& ausDatei = {}) {
+        const fs::path ein = dir_ / "ein", fehler = dir_ / "fehler";
+        const fs::path aus = ausDatei.empty() ? dir_ / "aus" : ausDatei;
         SchreibeDatei(ein, eingabe);
         Lauf lauf;
 
@@ -185,7 +188,7 @@ protected:
         int wstatus = 0;
         waitpid(pid, &wstatus, 0);
         lauf.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-        lauf.aus = LiesDatei(aus);
+        if (ausDatei.empty()) lauf.aus = LiesDatei(aus);
         lauf.fehler = LiesDatei(fehler);
 #endif
         return lauf;
@@ -270,15 +273,31 @@ INSTANTIATE_TEST_SUITE_P(
              "1,00\n", 0},
         Fall{"Kurse", Deutsch({"--von", "usd", "--nach", "GBP", "--kurse", "2:0,5:100", "3"}), "",
              "0,75\n", 0},
-        Fall{"KursNull", Deutsch({"--von", "USD", "--nach", "EUR", "--kurse", "0:1:1", "5", "0"}),
-             "", "Fehler: Gleitkommadivision durch Null\nFehler: Ungültige Gleitkommaoperation\n",
-             1},
         Fall{"FehlerzeileUndWeiter",
-             Deutsch({"--von", "DEM", "--nach", "EUR", "12abc", "1,5", "1.234,56", "-"}), "",
+             Deutsch({"--von", "DEM", "--nach", "EUR", "12abc", "1,5", "1.23,4", "-"}), "",
              "Fehler: '12abc' ist kein gültiger Gleitkommawert\n0,77\n"
-             "Fehler: '1.234,56' ist kein gültiger Gleitkommawert\n"
+             "Fehler: '1.23,4' ist kein gültiger Gleitkommawert\n"
              "Fehler: '-' ist kein gültiger Gleitkommawert\n",
              1},
+        // The tool's own output reads back.
+        Fall{"TausenderInDreiergruppen",
+             Deutsch({"--von", "DEM", "--nach", "EUR", "1.955,83", "-1.955.830", "12.34"}), "",
+             "1.000,00\n-1.000.000,00\nFehler: '12.34' ist kein gültiger Gleitkommawert\n", 1},
+        Fall{"OhneTausender",
+             {"--von", "EUR", "--nach", "ITL", "--dezimal", ",", "--tausender=", "1000000"},
+             "",
+             "1936270000,00\n",
+             0},
+        Fall{"MehrereZiele", Deutsch({"--von", "DEM", "--nach", "EUR,ITL,dem", "100"}), "",
+             "51,13\t98.999,91\t100,00\n", 0},
+        Fall{"MehrereZieleMitKommaTrenner",
+             Deutsch({"--von", "EUR", "--nach", "EUR,ITL", "--trenner", ",", "1,5"}), "",
+             "\"1,50\",\"2.904,41\"\n", 0},
+        // The whole text, not only what stands before the NUL.
+        Fall{"NulSichtbar", Deutsch({"--von", "DEM", "--nach", "EUR"}), std::string("1\0002\n", 4),
+             "Fehler: '1\\02' ist kein gültiger Gleitkommawert\n", 1},
+        Fall{"KopfzeileBleibt", Deutsch({"--von", "DEM", "--nach", "EUR", "--kopfzeile"}),
+             "Betrag DM\r\n100\r\n", "Betrag DM\n51,13\n", 0},
         Fall{"DoppelstrichBeendetOptionen",
              Deutsch({"--von", "DEM", "--nach", "EUR", "--", "-h", "100"}), "",
              "Fehler: '-h' ist kein gültiger Gleitkommawert\n51,13\n", 1},
@@ -347,17 +366,100 @@ INSTANTIATE_TEST_SUITE_P(
                       "das Dezimaltrennzeichen fehlt"},
         Fehlbedienung{"GleicheTrennzeichen",
                       {"--von", "DEM", "--nach", "EUR", "--dezimal", ",", "--tausender", ","},
-                      "müssen verschieden sein"}),
+                      "müssen verschieden sein"},
+        // A separator the number grammar uses would give wrong amounts without a word.
+        Fehlbedienung{"TausenderZiffer",
+                      {"--von", "EUR", "--nach", "ITL", "--dezimal", ",", "--tausender", "0"},
+                      "--tausender: '0' geht nicht als Trennzeichen"},
+        Fehlbedienung{"DezimalE",
+                      {"--von", "EUR", "--nach", "ITL", "--dezimal", "e"},
+                      "--dezimal: 'e' geht nicht als Trennzeichen"},
+        Fehlbedienung{"TausenderMinus",
+                      {"--von", "EUR", "--nach", "ITL", "--tausender", "-"},
+                      "--tausender: '-' geht nicht als Trennzeichen"},
+        Fehlbedienung{"TausenderLeerzeichen",
+                      {"--von", "EUR", "--nach", "ITL", "--tausender", " "},
+                      "--tausender: ' ' geht nicht als Trennzeichen"},
+        Fehlbedienung{"DezimalSteuerzeichen",
+                      {"--von", "EUR", "--nach", "ITL", "--dezimal", "\x1b"},
+                      "--dezimal: '\\x1B' geht nicht als Trennzeichen"},
+        Fehlbedienung{"DezimalZweiZeichen",
+                      {"--von", "EUR", "--nach", "ITL", "--dezimal", ",,"},
+                      "--dezimal: ',,' ist nicht genau ein Zeichen"},
+        Fehlbedienung{"KursUnterlauf",
+                      {"--von", "USD", "--nach", "EUR", "--kurse", "1e-400:1:1"},
+                      "--kurse: '1e-400' ist als Kurs zu klein"},
+        Fehlbedienung{"KursDenormal",
+                      {"--von", "USD", "--nach", "EUR", "--kurse", "1:1:1e-310"},
+                      "--kurse: '1e-310' ist als Kurs zu klein"},
+        Fehlbedienung{"KursNull",
+                      {"--von", "USD", "--nach", "EUR", "--kurse", "1:0:1"},
+                      "--kurse: '0' ist kein Kurs (er muss größer als 0 sein)"},
+        Fehlbedienung{"KursNegativ",
+                      {"--von", "USD", "--nach", "EUR", "--kurse", "1:1:-2"},
+                      "--kurse: '-2' ist kein Kurs"},
+        Fehlbedienung{"ZielUnbekanntInListe",
+                      {"--von", "DEM", "--nach", "EUR,XYZ"},
+                      "--nach: unbekannte Währung 'XYZ'"},
+        Fehlbedienung{"FeldNull", {"--von", "DEM", "--nach", "EUR", "--feld", "0"}, "--feld: '0'"},
+        Fehlbedienung{"TrennerAnfuehrungszeichen",
+                      {"--von", "DEM", "--nach", "EUR", "--feld", "1", "--trenner", "\""},
+                      "--trenner: '\"' geht nicht als Feldtrenner"},
+        Fehlbedienung{"AnhaengenOhneFeld",
+                      {"--von", "DEM", "--nach", "EUR", "--anhaengen"},
+                      "--anhaengen geht nur mit --feld"},
+        Fehlbedienung{"SchalterMitWert",
+                      {"--von", "DEM", "--nach", "EUR", "--kopfzeile=ja"},
+                      "Option --kopfzeile hat keinen Wert"},
+        Fehlbedienung{"BetraegeUndDateien",
+                      {"--von", "DEM", "--nach", "EUR", "100", "--datei", "-"},
+                      "Beträge und --datei schließen einander aus ('100')"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Umrechnen, HilfeGehtNachStandardausgabe) {
-    for (const char* hilfe : {"--hilfe", "-h"}) {
+    for (const char* hilfe : {"--hilfe", "-h", "--help"}) {
         const Lauf lauf = Starte({"--von", "DEM", hilfe, "--unbekannt"});
         EXPECT_EQ(lauf.status, 0);
         EXPECT_EQ(lauf.aus.rfind("Aufruf: wechselwerk-umrechnen", 0), 0u) << hilfe;
-        EXPECT_NE(lauf.aus.find("--einstellungen DATEI"), std::string::npos);
+        for (const char* option :
+             {"--von", "--nach", "--kurse", "--einstellungen", "--dezimal", "--tausender", "--feld",
+              "--trenner", "--anhaengen", "--kopfzeile", "--datei", "--version"}) {
+            EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
+        }
         EXPECT_EQ(lauf.fehler, "");
     }
+}
+
+TEST_F(Umrechnen, VersionMitLizenz) {
+    for (const char* version : {"--version", "-V"}) {
+        const Lauf lauf = Starte({version, "--unbekannt"});
+        EXPECT_EQ(lauf.status, 0);
+        EXPECT_EQ(lauf.aus.rfind(std::string("wechselwerk-umrechnen ") + WW_VERSION + "\n", 0), 0u)
+            << lauf.aus;
+        EXPECT_NE(lauf.aus.find("MIT-Lizenz"), std::string::npos);
+    }
+}
+
+#ifndef _WIN32
+// Help and version that could not be written are no success either.
+TEST_F(Umrechnen, HilfeAufVollePlatte) {
+    for (const char* option : {"--hilfe", "--version"}) {
+        const Lauf lauf = Starte({option}, "", "C", WW_UMRECHNEN, "/dev/full");
+        EXPECT_EQ(lauf.status, 1) << option;
+    }
+}
+#endif
+
+// A line is never kept whole beyond 1 MiB: an amount that long is an error line,
+// and the lines after it are converted as usual.
+TEST_F(Umrechnen, UeberlangeZeileIstFehlerzeile) {
+    const std::string lang(3 << 20, '1');
+    const Lauf lauf =
+        Starte(Deutsch({"--von", "EUR", "--nach", "EUR"}), "1\n" + lang + "\n2\n" + lang);
+    EXPECT_EQ(lauf.aus,
+              "1,00\nFehler: die Zeile ist länger als 1 MiB\n2,00\n"
+              "Fehler: die Zeile ist länger als 1 MiB\n");
+    EXPECT_EQ(lauf.status, 1);
 }
 
 // Lines that span two reads of the input, among them a CR LF split between two
@@ -382,6 +484,46 @@ TEST_F(Umrechnen, LangeEingabeUeberLesegrenzen) {
     const Lauf lauf = Starte(Deutsch({"--von", "EUR", "--nach", "EUR"}), eingabe);
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_TRUE(lauf.aus == erwartet) << "output differs from the amounts";
+}
+
+// Files in turn, "-" among them, each in its own encoding: a file that is not
+// valid UTF-8 throughout is Windows-1252 from its first line on. A file that
+// cannot be opened is reported, and the others are still converted.
+TEST_F(Umrechnen, DateienNacheinanderJeInIhrerKodierung) {
+    const fs::path a = dir_ / "a.csv", b = dir_ / "b.csv", c = dir_ / "c.csv",
+                   fehlt = dir_ / "fehlt.csv";
+    SchreibeDatei(a, "1;100\n2;200");
+    SchreibeDatei(b, "K\xe4se;1955,83\r\n");
+    SchreibeDatei(c, "\xc3\xa4;1955,83\nx;\xe4\n");
+    const Lauf lauf = Starte({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";",
+                              "--dezimal", ",", "--tausender", "\u00a0", "--datei", a.string(), "-",
+                              b.string(), fehlt.string(), c.string()},
+                             "3;300\n");
+    EXPECT_EQ(lauf.aus,
+              "1;51,13\n2;102,26\n3;153,39\nK\xe4se;1\xa0"
+              "000,00\r\n\xc3\xa4;1\xa0"
+              "000,00\nx;\xe4\n");
+    EXPECT_NE(lauf.fehler.find("Datei '" + fehlt.string() + "' kann nicht geöffnet werden"),
+              std::string::npos)
+        << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find(c.string() +
+                               ", Zeile 2: Feld 2: '\u00e4' ist kein gültiger Gleitkommawert"),
+              std::string::npos)
+        << lauf.fehler;
+    EXPECT_EQ(lauf.status, 1);
+}
+
+// In field mode a line too long to keep goes through byte for byte.
+TEST_F(Umrechnen, UeberlangeZeileImFeldmodusUnveraendert) {
+    const std::string lang = "x;" + std::string(3 << 20, '1') + "\r\n";
+    const Lauf lauf =
+        Starte(Deutsch({"--von", "EUR", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
+               "a;1\n" + lang + "b;2\n");
+    EXPECT_TRUE(lauf.aus == "a;1,00\n" + lang + "b;2,00\n") << "output differs";
+    EXPECT_EQ(lauf.fehler,
+              "wechselwerk-umrechnen: Standardeingabe, Zeile 2: länger als 1 MiB, unverändert "
+              "ausgegeben\n");
+    EXPECT_EQ(lauf.status, 1);
 }
 
 // A settings file as the old program wrote it: Windows-1252, CR LF.

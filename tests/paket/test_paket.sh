@@ -26,6 +26,8 @@ wurzel=$arbeit/wurzel
 dpkg-deb -x "$deb" "$wurzel"
 bin=$wurzel/usr/bin
 pruefe "desktop-file-validate" desktop-file-validate "$wurzel"/usr/share/applications/*.desktop
+pruefe "bash completion installed and readable" \
+  bash -n "$wurzel"/usr/share/bash-completion/completions/wechselwerk-umrechnen
 pruefe "appstreamcli validate" appstreamcli validate --pedantic --no-net \
   "$wurzel"/usr/share/metainfo/*.metainfo.xml
 

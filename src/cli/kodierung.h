@@ -1,0 +1,47 @@
+#pragma once
+// The two encodings the tool reads and writes: UTF-8 and Windows-1252, the code
+// page of old German price lists and of spreadsheet exports on Windows.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace ww::cli {
+
+enum class Kodierung {
+    Offen,  // not known yet: decided by the first line that is not plain ASCII
+    Utf8,
+    Cp1252,
+};
+
+bool IstAscii(std::string_view text);
+
+// Checks UTF-8 piece by piece, so a file of any size can be checked in blocks
+// (no overlong forms, no surrogates, nothing above U+10FFFF).
+class Utf8Pruefer {
+public:
+    void Weiter(std::string_view stueck);
+    // False once anything was invalid, or when the text ends inside a character.
+    bool Gueltig() const { return gueltig_ && fehlend_ == 0; }
+
+private:
+    bool gueltig_ = true;
+    int fehlend_ = 0;       // continuation bytes still expected
+    char32_t zeichen_ = 0;  // the character so far
+    char32_t kleinster_ = 0;
+};
+
+bool IstUtf8(std::string_view text);
+
+// Every byte is a character; the five bytes Windows-1252 leaves undefined
+// become the C1 control characters of the same number, as on Windows.
+void HaengeCp1252AlsUtf8An(std::string& aus, std::string_view cp1252);
+// Characters Windows-1252 does not have: the narrow no-break space becomes the
+// no-break space, everything else "?". Invalid UTF-8 bytes are kept as they are.
+void HaengeUtf8AlsCp1252An(std::string& aus, std::string_view utf8);
+
+// `text` in the given encoding converted to UTF-8 and back; ASCII and
+// Kodierung::Utf8/Offen are passed on unchanged.
+std::string AlsUtf8(std::string_view text, Kodierung k);
+void HaengeKodiertAn(std::string& aus, std::string_view utf8, Kodierung k);
+
+}  // namespace ww::cli

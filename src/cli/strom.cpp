@@ -1,0 +1,353 @@
+#include "cli/strom.h"
+
+#include <cstring>
+#include <utility>
+
+#include "cli/betrag.h"
+#include "core/fehler.h"
+
+namespace ww::cli {
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kLf = "\n";
+constexpr std::string_view kCrLf = "\r\n";
+
+// Field `nummer` (from 1) of a record as RFC 4180 has it, leniently: a quote
+// opens a quoted field only at the field's start, and what follows the closing
+// quote before the next separator makes the field broken, not a new one.
+struct Feld {
+    bool gefunden = false;
+    std::size_t anzahl = 0;  // the record's fields, when not found
+    std::size_t anfang = 0;  // the field in the record, quotes included
+    std::size_t ende = 0;
+    bool zitiert = false;
+    bool kaputt = false;
+    std::string_view inhalt;  // inside the quotes, "" not yet undone
+};
+
+Feld SucheFeld(std::string_view s, std::size_t nummer, char trenner) {
+    Feld f;
+    std::size_t i = 0;
+    for (std::size_t nr = 1;; ++nr) {
+        const std::size_t anfang = i;
+        bool zitiert = false;
+        bool kaputt = false;
+        std::string_view inhalt;
+        if (i < s.size() && s[i] == '"') {
+            zitiert = true;
+            std::size_t zu = i + 1;
+            for (;;) {
+                zu = s.find('"', zu);
+                if (zu == std::string_view::npos || zu + 1 == s.size() || s[zu + 1] != '"') break;
+                zu += 2;
+            }
+            if (zu == std::string_view::npos) {
+                kaputt = true;  // never closed
+                inhalt = s.substr(i + 1);
+                i = s.size();
+            } else {
+                inhalt = s.substr(i + 1, zu - i - 1);
+                i = zu + 1;
+                if (i < s.size() && s[i] != trenner) kaputt = true;
+            }
+        }
+        const std::size_t naechster = s.find(trenner, i);
+        i = naechster == std::string_view::npos ? s.size() : naechster;
+        if (!zitiert) inhalt = s.substr(anfang, i - anfang);
+        if (nr == nummer) {
+            f = Feld{true, nr, anfang, i, zitiert, kaputt, inhalt};
+            return f;
+        }
+        if (i == s.size()) {
+            f.anzahl = nr;
+            return f;
+        }
+        ++i;
+    }
+}
+
+bool Leer(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+Strom::Strom(const Auftrag& auftrag, std::string name, Kodierung kodierung)
+    : auftrag_(auftrag), name_(std::move(name)), kodierung_(kodierung) {}
+
+void Strom::Weiter(std::string_view stueck, std::string& aus, std::string& meldungen) {
+    const bool felder = auftrag_.feld != 0;
+    while (!stueck.empty()) {
+        const void* nl = std::memchr(stueck.data(), '\n', stueck.size());
+        const std::size_t laenge =
+            nl == nullptr ? stueck.size()
+                          : static_cast<std::size_t>(static_cast<const char*>(nl) - stueck.data());
+        const std::string_view teil = stueck.substr(0, laenge);
+        stueck.remove_prefix(nl == nullptr ? laenge : laenge + 1);
+
+        if (!ueberlang_ && angefangen_.size() + teil.size() > kMaxZeile) {
+            BeginneUeberlang(teil, aus);
+        } else if (ueberlang_) {
+            if (felder) aus += teil;
+        } else if (nl == nullptr) {
+            if (angefangen_.empty()) satzZeile_ = zeilen_ + 1;
+            angefangen_ += teil;
+            return;
+        } else {
+            Zeile(teil, aus, meldungen);
+        }
+        if (nl != nullptr) {
+            ++zeilen_;
+            if (ueberlang_) {
+                if (felder) aus += '\n';
+                EndeUeberlang(aus, meldungen);
+            }
+        }
+    }
+}
+
+void Strom::Ende(std::string& aus, std::string& meldungen) {
+    if (ueberlang_) {
+        if (auftrag_.feld != 0) aus += '\n';
+        EndeUeberlang(aus, meldungen);
+        return;
+    }
+    if (angefangen_.empty()) return;
+    std::string_view satz = angefangen_;
+    std::string_view ende = letztesEnde_;
+    if (fortgesetzt_ && angefangen_.size() == zeilenAnfang_) {
+        satz.remove_suffix(1);  // its last line ended after all; the quote never closed
+        ende = kLf;
+    }
+    if (satz.ends_with('\r')) {
+        satz.remove_suffix(1);
+        ende = kCrLf;
+    }
+    Satz(satz, ende, aus, meldungen);
+    angefangen_.clear();
+    fortgesetzt_ = false;
+}
+
+// One line read to its "\n", which is not part of `zeile`.
+void Strom::Zeile(std::string_view zeile, std::string& aus, std::string& meldungen) {
+    std::string_view satz = zeile;
+    std::size_t neu = 0;  // where this line starts in the record
+    if (angefangen_.empty()) {
+        satzZeile_ = zeilen_ + 1;
+    } else {
+        neu = zeilenAnfang_;
+        angefangen_ += zeile;
+        satz = angefangen_;
+    }
+    if (auftrag_.feld != 0) {
+        const Zustand z = Weiterlesen(zustand_, satz.substr(neu));
+        if (z == Zustand::Zitiert) {
+            // A quoted field goes on in the next line: RFC 4180 allows line breaks in it.
+            if (angefangen_.empty()) angefangen_ = zeile;
+            angefangen_ += '\n';
+            zeilenAnfang_ = angefangen_.size();
+            zustand_ = z;
+            fortgesetzt_ = true;
+            return;
+        }
+    }
+    std::string_view ende = kLf;
+    if (satz.ends_with('\r')) {
+        satz.remove_suffix(1);
+        ende = kCrLf;
+    }
+    letztesEnde_ = ende;
+    Satz(satz, ende, aus, meldungen);
+    angefangen_.clear();
+    zeilenAnfang_ = 0;
+    zustand_ = Zustand::Feldanfang;
+    fortgesetzt_ = false;
+}
+
+Strom::Zustand Strom::Weiterlesen(Zustand z, std::string_view text) const {
+    if (z != Zustand::Zitiert && std::memchr(text.data(), '"', text.size()) == nullptr) {
+        return Zustand::Unzitiert;
+    }
+    const char trenner = auftrag_.trenner;
+    for (const char c : text) {
+        switch (z) {
+            case Zustand::Feldanfang:
+                z = c == '"' ? Zustand::Zitiert : c == trenner ? z : Zustand::Unzitiert;
+                break;
+            case Zustand::Unzitiert:
+                if (c == trenner) z = Zustand::Feldanfang;
+                break;
+            case Zustand::Zitiert:
+                if (c == '"') z = Zustand::ZitatZu;
+                break;
+            case Zustand::ZitatZu:
+                z = c == '"'       ? Zustand::Zitiert
+                    : c == trenner ? Zustand::Feldanfang
+                                   : Zustand::Unzitiert;
+                break;
+        }
+    }
+    return z;
+}
+
+void Strom::Satz(std::string_view satz, std::string_view ende, std::string& aus,
+                 std::string& meldungen) {
+    const bool erster = saetze_++ == 0;
+    if (erster && satz.starts_with(kBom)) {
+        satz.remove_prefix(kBom.size());
+        if (kodierung_ == Kodierung::Offen) kodierung_ = Kodierung::Utf8;
+        if (auftrag_.feld != 0) aus += kBom;
+    }
+    if (kodierung_ == Kodierung::Offen && !IstAscii(satz)) {
+        kodierung_ = IstUtf8(satz) ? Kodierung::Utf8 : Kodierung::Cp1252;
+    }
+    const bool kopf = erster && auftrag_.kopfzeile;
+    if (auftrag_.feld != 0) {
+        Feldsatz(satz, ende, kopf, aus, meldungen);
+    } else if (kopf) {
+        aus += satz;
+        aus += '\n';
+    } else {
+        GanzeZeile(satz, aus);
+    }
+}
+
+void Strom::GanzeZeile(std::string_view satz, std::string& aus) {
+    if (kodierung_ != Kodierung::Cp1252) {
+        fehlerfrei_ &= RechneBetrag(auftrag_, satz, aus);
+        return;
+    }
+    const std::size_t anfang = aus.size();
+    fehlerfrei_ &= IstAscii(satz) ? RechneBetrag(auftrag_, satz, aus)
+                                  : RechneBetrag(auftrag_, AlsUtf8(satz, kodierung_), aus);
+    if (!IstAscii(std::string_view(aus).substr(anfang))) {
+        const std::string utf8 = aus.substr(anfang);
+        aus.resize(anfang);
+        HaengeUtf8AlsCp1252An(aus, utf8);
+    }
+}
+
+void Strom::Feldsatz(std::string_view satz, std::string_view ende, bool kopf, std::string& aus,
+                     std::string& meldungen) {
+    const Auftrag& a = auftrag_;
+    const Umrechnung& u = a.umrechnung;
+    // A blank line is no record, and a header keeps its titles unless it needs
+    // one for each new field.
+    if (satz.empty() || (kopf && !a.anhaengen && a.ziele.size() == 1)) {
+        aus += satz;
+        aus += ende;
+        return;
+    }
+    const Feld f = SucheFeld(satz, a.feld, a.trenner);
+    auto fehler = [&](const std::string& meldung) {
+        aus += satz;
+        aus += ende;
+        Melde(meldungen, meldung);
+        fehlerfrei_ = false;
+    };
+    if (!f.gefunden && !(kopf && a.anhaengen)) {
+        fehler("Feld " + std::to_string(a.feld) + " fehlt, die Zeile hat nur " +
+               std::to_string(f.anzahl) + (f.anzahl == 1 ? " Feld" : " Felder"));
+        return;
+    }
+
+    // The new fields, in the input's encoding, quoted like the field they come from.
+    felder_.clear();
+    auto neu = [&](std::size_t i, std::string_view utf8) {
+        if (i > 0) felder_ += a.trenner;
+        if (kodierung_ != Kodierung::Cp1252 || IstAscii(utf8)) {
+            HaengeFeldAn(felder_, utf8, a.trenner, f.zitiert);
+            return;
+        }
+        std::string kodiert;
+        HaengeUtf8AlsCp1252An(kodiert, utf8);
+        HaengeFeldAn(felder_, kodiert, a.trenner, f.zitiert);
+    };
+    if (kopf) {
+        // A broken title, or one over several lines, stays as it is: the output
+        // keeps the input's lines.
+        if (f.gefunden && (f.kaputt || f.inhalt.find('\n') != std::string_view::npos) &&
+            !a.anhaengen) {
+            aus += satz;
+            aus += ende;
+            return;
+        }
+        for (std::size_t i = 0; i < a.ziele.size(); ++i) neu(i, u.Code(a.ziele[i]));
+    } else {
+        std::string_view text = f.inhalt;
+        if (f.kaputt || (f.zitiert && text.find('"') != std::string_view::npos)) {
+            const std::string_view roh = satz.substr(f.anfang, f.ende - f.anfang);
+            fehler("Feld " + std::to_string(a.feld) + ": " +
+                   KonvertierungsFehler(AlsUtf8(roh, kodierung_)).what());
+            return;
+        }
+        if (kodierung_ == Kodierung::Cp1252 && !IstAscii(text)) {
+            puffer_ = AlsUtf8(text, kodierung_);
+            text = puffer_;
+        }
+        // An empty cell stays as it is: no amount is not the amount 0.
+        const bool leer = Leer(text);
+        if (leer && !a.anhaengen && a.ziele.size() == 1) {
+            aus += satz;
+            aus += ende;
+            return;
+        }
+        try {
+            const long double euro = leer ? 0.0L : BetragInEuro(u, text);
+            for (std::size_t i = 0; i < a.ziele.size(); ++i) {
+                neu(i, leer ? std::string() : u.Format(u.AusEuro(euro, a.ziele[i])));
+            }
+        } catch (const Fehler& e) {
+            fehler("Feld " + std::to_string(a.feld) + ": " + e.what());
+            return;
+        }
+    }
+
+    if (a.anhaengen) {
+        aus += satz;
+        aus += a.trenner;
+    } else {
+        aus += satz.substr(0, f.anfang);
+    }
+    aus += felder_;
+    if (!a.anhaengen) aus += satz.substr(f.ende);
+    aus += ende;
+}
+
+void Strom::BeginneUeberlang(std::string_view stueck, std::string& aus) {
+    if (angefangen_.empty()) satzZeile_ = zeilen_ + 1;
+    if (auftrag_.feld != 0) {
+        aus += angefangen_;
+        aus += stueck;
+    }
+    angefangen_.clear();
+    angefangen_.shrink_to_fit();
+    fortgesetzt_ = false;
+    zeilenAnfang_ = 0;
+    zustand_ = Zustand::Feldanfang;
+    ueberlang_ = true;
+}
+
+void Strom::EndeUeberlang(std::string& aus, std::string& meldungen) {
+    ueberlang_ = false;
+    fehlerfrei_ = false;
+    ++saetze_;
+    if (auftrag_.feld != 0) {
+        Melde(meldungen, "länger als 1 MiB, unverändert ausgegeben");
+    } else {
+        HaengeKodiertAn(aus, "Fehler: die Zeile ist länger als 1 MiB\n", kodierung_);
+    }
+}
+
+void Strom::Melde(std::string& meldungen, std::string_view text) {
+    meldungen += name_;
+    meldungen += ", Zeile ";
+    meldungen += std::to_string(satzZeile_);
+    meldungen += ": ";
+    meldungen += Sichtbar(text);
+    meldungen += '\n';
+}
+
+}  // namespace ww::cli

@@ -1,0 +1,333 @@
+// The tool's per-line work in-process: grouped amounts, the CSV field mode,
+// the two encodings, and the round trip of an amount through two currencies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/auftrag.h"
+#include "cli/betrag.h"
+#include "cli/kodierung.h"
+#include "cli/strom.h"
+#include "core/fehler.h"
+
+namespace {
+
+using namespace ww::cli;
+
+const ww::Trennzeichen kDeutsch{",", "."};
+
+// The options as on the command line, German separators unless given.
+Auftrag Vorbereitet(std::vector<std::string> argumente) {
+    return BereiteVor(LiesOptionen(argumente), kDeutsch);
+}
+
+struct Ergebnis {
+    std::string aus;
+    std::string meldungen;
+    bool fehlerfrei = true;
+    bool operator==(const Ergebnis&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Ergebnis& e) {
+    return os << "aus=" << ::testing::PrintToString(e.aus)
+              << " meldungen=" << ::testing::PrintToString(e.meldungen)
+              << " fehlerfrei=" << e.fehlerfrei;
+}
+
+// The input in pieces of `stueck` bytes (0: all at once).
+Ergebnis Lauf(const Auftrag& a, std::string_view eingabe, std::size_t stueck = 0,
+              Kodierung k = Kodierung::Offen) {
+    Ergebnis e;
+    Strom strom(a, "liste.csv", k);
+    if (stueck == 0) stueck = eingabe.size() + 1;
+    for (std::size_t i = 0; i < eingabe.size(); i += stueck) {
+        strom.Weiter(eingabe.substr(i, stueck), e.aus, e.meldungen);
+    }
+    strom.Ende(e.aus, e.meldungen);
+    e.fehlerfrei = strom.Fehlerfrei();
+    return e;
+}
+
+// --- Grouped amounts ------------------------------------------------------
+
+struct Gruppiert {
+    const char* name;
+    std::string text;
+    const char* euro;  // nullptr: an error
+};
+
+void PrintTo(const Gruppiert& g, std::ostream* os) {
+    *os << g.name;
+}
+class BetragGruppiert : public ::testing::TestWithParam<Gruppiert> {};
+
+TEST_P(BetragGruppiert, LiestNurEchteDreiergruppen) {
+    const Gruppiert& g = GetParam();
+    ww::Umrechnung u;
+    u.trennzeichen = kDeutsch;
+    u.Eingabewaehrung = ww::kEuroSlot;
+    if (g.euro == nullptr) {
+        try {
+            BetragInEuro(u, g.text);
+            ADD_FAILURE() << "read " << g.text;
+        } catch (const ww::KonvertierungsFehler& f) {
+            // The message quotes the text as it was given, never the text without groups.
+            EXPECT_EQ(std::string(f.what()),
+                      "'" + MitSichtbaremNul(g.text) + "' ist kein gültiger Gleitkommawert");
+        }
+        return;
+    }
+    EXPECT_EQ(u.Format(BetragInEuro(u, g.text)), g.euro);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, BetragGruppiert,
+    ::testing::Values(
+        Gruppiert{"Ungruppiert", "1955,83", "1.955,83"},
+        Gruppiert{"EineGruppe", "1.955,83", "1.955,83"},
+        Gruppiert{"DreiGruppenNegativ", "-1.234.567", "-1.234.567,00"},
+        Gruppiert{"PlusUndLeerzeichen", "  +12.345,5  ", "12.345,50"},
+        Gruppiert{"MitExponent", "1.000E3", "1.000.000,00"},
+        Gruppiert{"KurzeGruppe", "1.23,4", nullptr}, Gruppiert{"ZweiStellen", "12.34", nullptr},
+        Gruppiert{"VierStellen", "1.2345", nullptr}, Gruppiert{"VierVorne", "1234.567", nullptr},
+        Gruppiert{"TrennerVorne", ".123", nullptr}, Gruppiert{"TrennerHinten", "123.", nullptr},
+        Gruppiert{"DoppelterTrenner", "1..234", nullptr},
+        Gruppiert{"GruppeImBruch", "1,234.567", nullptr},
+        Gruppiert{"RestUngueltig", "1.234,5x", nullptr},
+        Gruppiert{"Nul",
+                  std::string("1.2\0"
+                              "34",
+                              6),
+                  nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BetragGruppiertAnders, MehrbyteTrennerUndOhneTausender) {
+    ww::Umrechnung u;
+    u.Eingabewaehrung = ww::kEuroSlot;
+    u.trennzeichen = {",", "\u202f"};
+    EXPECT_EQ(u.Format(BetragInEuro(u, "1\u202f234\u202f567,5")), "1\u202f234\u202f567,50");
+    u.trennzeichen = {",", ""};
+    EXPECT_EQ(u.Format(BetragInEuro(u, "1234,5")), "1234,50");
+    EXPECT_THROW(BetragInEuro(u, "1.234,5"), ww::KonvertierungsFehler);
+}
+
+// --- Field mode -------------------------------------------------------------
+
+struct CsvFall {
+    const char* name;
+    std::vector<std::string> optionen;  // after --von DEM --nach EUR
+    std::string eingabe;
+    std::string aus;
+    std::string meldungen;
+};
+
+void PrintTo(const CsvFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class Feldmodus : public ::testing::TestWithParam<CsvFall> {};
+
+// Every case also fed one byte at a time and in pieces of three, so that no
+// line, record or character depends on where a read happened to end.
+TEST_P(Feldmodus, GibtZeilenUndMeldungen) {
+    const CsvFall& f = GetParam();
+    std::vector<std::string> argumente{"--von", "DEM", "--nach", "EUR"};
+    argumente.insert(argumente.end(), f.optionen.begin(), f.optionen.end());
+    const Auftrag a = Vorbereitet(argumente);
+    const Ergebnis erwartet{f.aus, f.meldungen, f.meldungen.empty()};
+    EXPECT_EQ(Lauf(a, f.eingabe), erwartet);
+    EXPECT_EQ(Lauf(a, f.eingabe, 1), erwartet);
+    EXPECT_EQ(Lauf(a, f.eingabe, 3), erwartet);
+}
+
+const std::vector<std::string> kSemikolon3{"--feld", "3", "--trenner", ";"};
+
+std::vector<std::string> Mit(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, Feldmodus,
+    ::testing::Values(
+        CsvFall{"Ersetzt", kSemikolon3, "1;Tisch;100;x\n", "1;Tisch;51,13;x\n", ""},
+        CsvFall{"Tabulator", {"--feld", "2"}, "a\t100\tb\n", "a\t51,13\tb\n", ""},
+        CsvFall{"LetztesFeld", kSemikolon3, "1;Tisch;100\n", "1;Tisch;51,13\n", ""},
+        CsvFall{"GruppiertInAnfuehrungszeichen", kSemikolon3, "1;Tisch;\"1.955,83\";x\n",
+                "1;Tisch;\"1.000,00\";x\n", ""},
+        CsvFall{"TrennerInAnfuehrungszeichen", kSemikolon3, "\"a;b\";\"c\"\"d;\";100\n",
+                "\"a;b\";\"c\"\"d;\";51,13\n", ""},
+        // A result that holds the separator is quoted, or the columns would shift.
+        CsvFall{"KommaAlsTrenner",
+                {"--feld", "2", "--trenner", ","},
+                "Tisch,\"100,5\"\nStuhl,7\n",
+                "Tisch,\"51,38\"\nStuhl,\"3,58\"\n",
+                ""},
+        CsvFall{"LeeresFeldBleibtLeer", kSemikolon3, "1;;;x\n1;;\"\";x\n1;; ;x\n",
+                "1;;;x\n1;;\"\";x\n1;; ;x\n", ""},
+        CsvFall{"CrLfBleibt", kSemikolon3, "1;a;100\r\n2;b;200\r\n", "1;a;51,13\r\n2;b;102,26\r\n",
+                ""},
+        CsvFall{"LetzteZeileOhneEnde", kSemikolon3, "1;a;100\r\n2;b;200",
+                "1;a;51,13\r\n2;b;102,26\r\n", ""},
+        CsvFall{"Kopfzeile", Mit(kSemikolon3, {"--kopfzeile"}), "Nr;Text;DM\n1;a;100\n",
+                "Nr;Text;DM\n1;a;51,13\n", ""},
+        CsvFall{"KopfzeileAnhaengen", Mit(kSemikolon3, {"--kopfzeile", "--anhaengen"}),
+                "Nr;Text;DM\r\n1;a;100\r\n", "Nr;Text;DM;EUR\r\n1;a;100;51,13\r\n", ""},
+        CsvFall{"FeldFehlt", kSemikolon3, "1;a;100\n2;b\n3;c;300\n", "1;a;51,13\n2;b\n3;c;153,39\n",
+                "liste.csv, Zeile 2: Feld 3 fehlt, die Zeile hat nur 2 Felder\n"},
+        CsvFall{"LeereZeileOhneMeldung", kSemikolon3, "1;a;100\n\n", "1;a;51,13\n\n", ""},
+        CsvFall{"KeinBetrag", kSemikolon3, "1;a;12abc\n2;b;1.23,4\n", "1;a;12abc\n2;b;1.23,4\n",
+                "liste.csv, Zeile 1: Feld 3: '12abc' ist kein gültiger Gleitkommawert\n"
+                "liste.csv, Zeile 2: Feld 3: '1.23,4' ist kein gültiger Gleitkommawert\n"},
+        CsvFall{"ZitatNichtGeschlossen", kSemikolon3, "1;a;\"100\"x;b\n", "1;a;\"100\"x;b\n",
+                "liste.csv, Zeile 1: Feld 3: '\"100\"x' ist kein gültiger Gleitkommawert\n"},
+        CsvFall{"SteuerzeichenSichtbar", kSemikolon3, std::string("1;a;1\0\x1b[2J\n", 11),
+                std::string("1;a;1\0\x1b[2J\n", 11),
+                "liste.csv, Zeile 1: Feld 3: '1\\0\\x1B[2J' ist kein gültiger Gleitkommawert\n"},
+        // A line break inside quotes belongs to the field; the record's number is its first line.
+        CsvFall{"ZeilenumbruchImZitat", kSemikolon3,
+                "1;\"Notiz\r\nzweite Zeile\";100\r\n2;\"x\n\";y\n3;c;300\n",
+                "1;\"Notiz\r\nzweite Zeile\";51,13\r\n2;\"x\n\";y\n3;c;153,39\n",
+                "liste.csv, Zeile 3: Feld 3: 'y' ist kein gültiger Gleitkommawert\n"},
+        CsvFall{"ZitatBisZumEnde", kSemikolon3, "1;\"offen;100\n2;b;200\n",
+                "1;\"offen;100\n2;b;200\n",
+                "liste.csv, Zeile 1: Feld 3 fehlt, die Zeile hat nur 2 Felder\n"},
+        CsvFall{"MehrereZiele",
+                {"--nach", "EUR,ITL", "--feld", "2", "--trenner", ";"},
+                "a;100;b\n",
+                "a;51,13;98.999,91;b\n",
+                ""},
+        CsvFall{"MehrereZieleKopfzeile",
+                {"--nach", "EUR,ITL", "--feld", "2", "--trenner", ";", "--kopfzeile"},
+                "Text;DM;x\na;100;b\n",
+                "Text;EUR;ITL;x\na;51,13;98.999,91;b\n",
+                ""},
+        CsvFall{"Ueberlauf",
+                {"--nach", "ITL", "--feld", "1"},
+                "1E4931\n",
+                "1E4931\n",
+                "liste.csv, Zeile 1: Feld 1: Gleitkommaüberlauf\n"},
+        // The BOM stays in front of the first line and is no part of its first field.
+        CsvFall{"Bom",
+                {"--feld", "1", "--trenner", ";"},
+                "\xEF\xBB\xBF"
+                "100;a\n",
+                "\xEF\xBB\xBF"
+                "51,13;a\n",
+                ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Windows-1252 in, Windows-1252 out: the unchanged fields keep their bytes and
+// the new ones are written in the same code page.
+TEST(FeldmodusKodierung, Cp1252BleibtCp1252) {
+    Auftrag a = Vorbereitet({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";",
+                             "--anhaengen", "--tausender", "\u00a0"});
+    const std::string ein =
+        "K\xe4se;1\xa0"
+        "955,83\n";
+    const std::string aus =
+        "K\xe4se;1\xa0"
+        "955,83;1\xa0"
+        "000,00\n";
+    EXPECT_EQ(Lauf(a, ein).aus, aus);
+    EXPECT_EQ(Lauf(a, ein, 1).aus, aus);
+    // The same file in UTF-8 stays UTF-8.
+    EXPECT_EQ(Lauf(a, "K\u00e4se;1\u00a0955,83\n").aus, "K\u00e4se;1\u00a0955,83;1\u00a0000,00\n");
+    // A message quotes the field in UTF-8, whatever the file's encoding.
+    const Ergebnis e = Lauf(a,
+                            "a;\x80"
+                            "5\n",
+                            0, Kodierung::Cp1252);
+    EXPECT_EQ(e.meldungen,
+              "liste.csv, Zeile 1: Feld 2: '\u20ac5' ist kein gültiger Gleitkommawert\n");
+}
+
+TEST(GanzeZeilenKodierung, Cp1252FehlerzeileInCp1252) {
+    const Auftrag a = Vorbereitet({"--von", "DEM", "--nach", "EUR"});
+    EXPECT_EQ(Lauf(a, "\xe4\n", 0, Kodierung::Cp1252).aus,
+              "Fehler: '\xe4' ist kein g\xfcltiger Gleitkommawert\n");
+}
+
+TEST(Kodierung, Utf8InStueckenWieAmStueck) {
+    for (const std::string& text :
+         {std::string("K\u00e4se \u20ac \U0001F600"), std::string("\xe4"), std::string("\xc0\x80"),
+          std::string("\xed\xa0\x80"), std::string("\xf4\x90\x80\x80"), std::string("\xe2\x82")}) {
+        Utf8Pruefer p;
+        for (const char c : text) p.Weiter(std::string_view(&c, 1));
+        EXPECT_EQ(p.Gueltig(), IstUtf8(text)) << ::testing::PrintToString(text);
+    }
+    EXPECT_TRUE(IstUtf8("K\u00e4se \u20ac \U0001F600"));
+    EXPECT_FALSE(IstUtf8("\xc0\x80"));      // overlong
+    EXPECT_FALSE(IstUtf8("\xed\xa0\x80"));  // surrogate
+    EXPECT_FALSE(IstUtf8("\xe2\x82"));      // cut off
+    // Every byte reads as a character and writes back as the same byte.
+    std::string alle;
+    for (int b = 1; b < 256; ++b) alle += static_cast<char>(b);
+    std::string zurueck;
+    HaengeUtf8AlsCp1252An(zurueck, AlsUtf8(alle, Kodierung::Cp1252));
+    EXPECT_EQ(zurueck, alle);
+}
+
+// --- Round trip ---------------------------------------------------------------
+
+// An amount with two decimals converted from X to Y and the result converted
+// back from Y to X. Let q = rate(X) / rate(Y), the value of one unit of Y in
+// units of X (rates in units per euro). The result b is the exact a / q rounded
+// to the cent, so it is off by at most half a cent of Y; converted back, that
+// error becomes at most q / 2 cents of X.
+// - q <= 1 (Y's cent is worth no more than X's: DEM to ITL, EUR to DEM, BEF to
+//   LUF): under half a cent, so the original comes back exactly. This is the
+//   case where the conversion is exact to the cent.
+// - 1 < q < 3 (Y's cent is worth a bit more: DEM to EUR, EUR to IEP, NLG to
+//   DEM, FRF to FIM, BEF to ATS): the result can differ by one cent, since
+//   amounts of X a cent apart can share Y's nearest cent. 0,03 DEM gives
+//   0,02 EUR, which gives 0,04 DEM.
+// - q >= 3 (ITL to EUR, q = 1936.27): many amounts of X have one result, so
+//   the way back differs by up to q / 2 cents (9,68 lire).
+// The 80-bit arithmetic adds errors of about 1e-19 of the amount, far below a
+// cent for every amount the window takes.
+TEST(Rundreise, KommtInnerhalbDerSchrankeZurueck) {
+    std::mt19937_64 zufall(1999);
+    std::vector<std::int64_t> cents{0, 1, 2, 3, 5, 50, 99, 100, 101, 99999999999};
+    for (int i = 0; i < 300; ++i) {
+        const double stellen = std::uniform_real_distribution<double>(0, 11)(zufall);
+        cents.push_back(static_cast<std::int64_t>(std::pow(10.0, stellen)));
+    }
+    for (int von = 1; von <= 16; ++von) {
+        for (int nach = 1; nach <= 16; ++nach) {
+            const Auftrag hin =
+                Vorbereitet({"--von", std::to_string(von), "--nach", std::to_string(nach)});
+            const Auftrag zurueck =
+                Vorbereitet({"--von", std::to_string(nach), "--nach", std::to_string(von)});
+            // q from the results of one unit: 1 unit of Y in X.
+            const long double q =
+                BetragInEuro(zurueck.umrechnung, "1") / BetragInEuro(hin.umrechnung, "1");
+            const long double schranke = q <= 1 ? 0 : std::ceil(q / 2);
+            for (const std::int64_t c : cents) {
+                for (const int vorzeichen : {1, -1}) {
+                    const std::int64_t original = vorzeichen * c;
+                    const std::string text = (vorzeichen < 0 ? "-" : "") + std::to_string(c / 100) +
+                                             "," + std::to_string(100 + c % 100).substr(1);
+                    std::string b, rueck;
+                    ASSERT_TRUE(RechneBetrag(hin, text, b));
+                    b.pop_back();
+                    ASSERT_TRUE(RechneBetrag(zurueck, b, rueck)) << b;
+                    rueck.pop_back();
+                    ww::Umrechnung eur;
+                    eur.trennzeichen = kDeutsch;
+                    eur.Eingabewaehrung = ww::kEuroSlot;
+                    const long double wert = BetragInEuro(eur, rueck);
+                    const long double abstand =
+                        std::fabs(std::round(wert * 100) - static_cast<long double>(original));
+                    EXPECT_LE(abstand, schranke)
+                        << von << " -> " << nach << ": " << text << " -> " << b << " -> " << rueck;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
