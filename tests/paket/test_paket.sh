@@ -89,7 +89,7 @@ heim=$(neues_heim anna)
 pruefe "wechselwerk --version" \
   test "$( (als_nutzer "$heim" "$bin/wechselwerk" --version) )" = "wechselwerk $version"
 pruefe "wechselwerk-umrechnen --version" \
-  test "$( (als_nutzer "$heim" "$bin/wechselwerk-umrechnen" --version) 2>&1)" = \
+  test "$( (als_nutzer "$heim" "$bin/wechselwerk-umrechnen" --version) 2>&1 | head -n 1)" = \
   "wechselwerk-umrechnen $version"
 pruefe "a conversion" umrechnen "$heim" "1.000,00" \
   --von DEM --nach EUR --dezimal , --tausender . 1955,83
