@@ -15,9 +15,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
+#include <QWindow>
 #include <string>
 
 #include "app/band.h"
@@ -429,11 +431,20 @@ void TfrmMain::SetzeAeussereHoehe(int hoehe) {
 void TfrmMain::BleibAufDemSchirm() {
     const QScreen* bildschirm = screen();
     if (bildschirm == nullptr) return;
-    // Before the window manager framed the window, take the frame to be as
-    // high as the one the outer heights allow for.
+    const QRect flaeche = bildschirm->availableGeometry();
+    // Once the window manager framed the window, its margins come from the
+    // window itself: QWidget's copy of them can lag behind at a scale factor.
+    const QMargins rahmen = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (!rahmen.isNull()) {
+        const QPoint ecke = InFlaeche(geometry().marginsAdded(rahmen), flaeche);
+        setGeometry(QRect(ecke + QPoint(rahmen.left(), rahmen.top()), size()));
+        return;
+    }
+    // Before that, take the frame to be as high as the one the outer heights
+    // allow for.
     QRect aussen = frameGeometry();
     if (aussen.height() == height()) aussen.setHeight(aeussereHoehe_);
-    move(InFlaeche(aussen, bildschirm->availableGeometry()));
+    move(InFlaeche(aussen, flaeche));
 }
 
 void TfrmMain::SetzeGroessenbild() {
@@ -456,9 +467,28 @@ void TfrmMain::showEvent(QShowEvent* e) {
         move(flaeche.x() + (flaeche.width() - kBreite) / 2,
              flaeche.y() + (flaeche.height() - aeussereHoehe_) / 2);
         BleibAufDemSchirm();
+        if (QWindow* fenster = windowHandle()) fenster->installEventFilter(this);
     }
     activateWindow();
     edWaehrung->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool TfrmMain::eventFilter(QObject* o, QEvent* e) {
+    // The window manager's frame is known only some time after the window
+    // went on the screen, and it may be higher than the first placement
+    // allowed for, which then left the title bar above the screen: place the
+    // window once more as soon as the frame is real.
+    QWindow* fenster = windowHandle();
+    if (o == fenster &&
+        (e->type() == QEvent::Expose || e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+        const QMargins rahmen = fenster->frameMargins();
+        if (!rahmen.isNull() && rahmen.top() >= 0 && rahmen.left() >= 0 && rahmen.right() >= 0 &&
+            rahmen.bottom() >= 0) {
+            fenster->removeEventFilter(this);
+            QTimer::singleShot(0, this, &TfrmMain::BleibAufDemSchirm);
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void TfrmMain::FormShow() {

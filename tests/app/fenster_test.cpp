@@ -43,7 +43,8 @@ protected:
 
     // The outer rectangle lies on the screen's available area.
     ::testing::AssertionResult AufDemSchirm() const {
-        const QRect aussen = fenster->frameGeometry();
+        const QRect aussen =
+            fenster->geometry().marginsAdded(fenster->windowHandle()->frameMargins());
         const QRect flaeche = fenster->screen()->availableGeometry();
         if (flaeche.contains(aussen)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
@@ -118,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, NachDemDialog,
 TEST_F(Fenster, ExpandedWindowStaysOnTheScreenWhenShownAndWhenGrown) {
     SpeichereAnsicht(datei, 2, 12, true, {",", "."});
     Oeffne();
+    // The frame, and so the final place, is known only after the window manager framed it.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, 2000));
     EXPECT_TRUE(AufDemSchirm());
 
     QTest::keyClick(Feld(), Qt::Key_F2);  // compact
