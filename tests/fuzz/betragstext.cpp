@@ -53,9 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         const auto komma = roh.find(t.dezimal);
         WW_PRUEFE(komma == std::string::npos || roh.size() - komma - t.dezimal.size() <= 2);
     }
-    // Half a cent at most from the clamped value.
+    // Half a cent at most from the clamped value, plus half a unit of the 18th
+    // digit: the value is first taken to 18 digits and then cut to cents, so
+    // 7.994999999999999995 becomes 7.995 and then 8.
     const long double geklemmt = std::clamp(geprueft, 0.0L, ww::kMaxBetrag);
-    WW_PRUEFE(std::fabs(wert - geklemmt) <= 0.005L + geklemmt * 0x1p-61L);
+    WW_PRUEFE(std::fabs(wert - geklemmt) <= 0.005L + geklemmt * 6e-18L);
     // A value below half a cent is written "0", which a second rewrite empties.
     WW_PRUEFE(ww::BetragAusProgrammtext(neu, t) == (wert == 0 ? QString() : neu));
 
