@@ -334,8 +334,7 @@ void TfrmMain::ErzeugeTasten() {
     taste(QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::KopiereAusgabe);
     taste(QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::edWaehrungsDblClick);
     // Typed into the field, these two would be control characters for its filter.
-    edWaehrung->UeberlasseTasten(
-        {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_V)});
+    edWaehrung->UeberlasseTasten({Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_V});
 }
 
 void TfrmMain::SetzeTrennzeichen(const Trennzeichen& t) {
