@@ -152,8 +152,13 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    // `size` is in device pixels, `scale` the device pixel ratio.
+    // `size` is in device pixels, `scale` the device pixel ratio. A button
+    // asks on every paint; the picture is drawn again only for another size
+    // or scale.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
+        if (!gezeichnet_.isNull() && gezeichnet_.size() == size && skala_ == scale) {
+            return gezeichnet_;
+        }
         QImage bild(size, QImage::Format_ARGB32_Premultiplied);
         bild.fill(Qt::transparent);
         QPainter p(&bild);
@@ -163,13 +168,17 @@ public:
         p.scale(scale, scale);
         ZeichneBild(p, bild_);
         p.end();
-        return QPixmap::fromImage(bild);
+        gezeichnet_ = QPixmap::fromImage(bild);
+        skala_ = scale;
+        return gezeichnet_;
     }
 
     QIconEngine* clone() const override { return new TBildEngine(bild_); }
 
 private:
     Bild bild_;
+    QPixmap gezeichnet_;
+    qreal skala_ = 0;
 };
 
 }  // namespace

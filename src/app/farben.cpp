@@ -7,7 +7,9 @@
 
 namespace ww {
 
-QPalette Fensterpalette(QColor fenster) {
+namespace {
+
+QPalette BauePalette(QColor fenster) {
     const QColor schwarz(0, 0, 0);
     const QColor weiss(255, 255, 255);
     const QColor grau(109, 109, 109);  // disabled text: still 4.5:1 on white
@@ -38,6 +40,15 @@ QPalette Fensterpalette(QColor fenster) {
         p.setColor(gruppe, QPalette::PlaceholderText, grau);
     }
     return p;
+}
+
+}  // namespace
+
+QPalette Fensterpalette(QColor fenster) {
+    // Every show of a window, every menu and every message box asks for the
+    // window colour's palette: built once.
+    static const QPalette standard = BauePalette(kFensterfarbe);
+    return fenster == kFensterfarbe ? standard : BauePalette(fenster);
 }
 
 QFont Fensterschrift() {

@@ -37,6 +37,7 @@ void TLabel::SetzeWaehrung(const QString& name, const QString& code) {
 
 void TLabel::SetzeBild(Bild bild) {
     bild_ = bild;
+    gezeichnet_ = QPixmap();
     update();
 }
 
@@ -45,8 +46,13 @@ void TLabel::paintEvent(QPaintEvent* e) {
         TKlickLabel::paintEvent(e);
         return;
     }
+    // Drawn once for each device pixel ratio, not on every paint.
+    const qreal dpr = devicePixelRatioF();
+    if (gezeichnet_.isNull() || gezeichnet_.devicePixelRatio() != dpr) {
+        gezeichnet_ = Bildpixmap(*bild_, dpr);
+    }
     QPainter p(this);
-    ZeichneBild(p, *bild_);
+    p.drawPixmap(0, 0, gezeichnet_);
 }
 
 }  // namespace ww

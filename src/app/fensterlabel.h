@@ -1,5 +1,6 @@
 #pragma once
 // TLabel: a label as the main window uses it.
+#include <QPixmap>
 #include <QString>
 #include <optional>
 
@@ -35,6 +36,8 @@ private:
     QString zugangsName_;
     QString zugangsCode_;
     std::optional<Bild> bild_;
+    // The picture at the device pixel ratio it was last painted at.
+    QPixmap gezeichnet_;
 };
 
 }  // namespace ww

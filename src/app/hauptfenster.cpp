@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -334,8 +333,7 @@ void TfrmMain::ErzeugeTasten() {
     taste(QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::KopiereAusgabe);
     taste(QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::edWaehrungsDblClick);
     // Typed into the field, these two would be control characters for its filter.
-    edWaehrung->UeberlasseTasten(
-        {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_V)});
+    edWaehrung->UeberlasseTasten({Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_V});
 }
 
 void TfrmMain::SetzeTrennzeichen(const Trennzeichen& t) {
@@ -428,14 +426,20 @@ void TfrmMain::SetzeAeussereHoehe(int hoehe) {
     setFixedSize(kBreite, hoehe - kRahmenhoehe);
 }
 
+QMargins TfrmMain::Rahmen() const {
+    // From the window itself: QWidget's copy of the margins can lag behind at
+    // a scale factor.
+    const QWindow* fenster = windowHandle();
+    const QMargins r = fenster != nullptr ? fenster->frameMargins() : QMargins();
+    const bool echt = r.left() >= 0 && r.top() >= 0 && r.right() >= 0 && r.bottom() >= 0;
+    return echt ? r : QMargins();
+}
+
 void TfrmMain::BleibAufDemSchirm() {
     const QScreen* bildschirm = screen();
     if (bildschirm == nullptr) return;
     const QRect flaeche = bildschirm->availableGeometry();
-    // Once the window manager framed the window, its margins come from the
-    // window itself: QWidget's copy of them can lag behind at a scale factor.
-    const QMargins rahmen = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    if (!rahmen.isNull()) {
+    if (const QMargins rahmen = Rahmen(); !rahmen.isNull()) {
         const QPoint ecke = InFlaeche(geometry().marginsAdded(rahmen), flaeche);
         setGeometry(QRect(ecke + QPoint(rahmen.left(), rahmen.top()), size()));
         return;
@@ -463,9 +467,7 @@ void TfrmMain::showEvent(QShowEvent* e) {
     // Centred once, with the size the window has now; later size changes keep
     // the top-left corner unless the window would leave the screen.
     if (const QScreen* bildschirm = screen()) {
-        const QRect flaeche = bildschirm->availableGeometry();
-        move(flaeche.x() + (flaeche.width() - kBreite) / 2,
-             flaeche.y() + (flaeche.height() - aeussereHoehe_) / 2);
+        move(Mittig(QSize(kBreite, aeussereHoehe_), bildschirm->availableGeometry()).topLeft());
         BleibAufDemSchirm();
         if (QWindow* fenster = windowHandle()) fenster->installEventFilter(this);
     }
@@ -480,13 +482,10 @@ bool TfrmMain::eventFilter(QObject* o, QEvent* e) {
     // window once more as soon as the frame is real.
     QWindow* fenster = windowHandle();
     if (o == fenster &&
-        (e->type() == QEvent::Expose || e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
-        const QMargins rahmen = fenster->frameMargins();
-        if (!rahmen.isNull() && rahmen.top() >= 0 && rahmen.left() >= 0 && rahmen.right() >= 0 &&
-            rahmen.bottom() >= 0) {
-            fenster->removeEventFilter(this);
-            QTimer::singleShot(0, this, &TfrmMain::BleibAufDemSchirm);
-        }
+        (e->type() == QEvent::Expose || e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        !Rahmen().isNull()) {
+        fenster->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TfrmMain::BleibAufDemSchirm);
     }
     return QWidget::eventFilter(o, e);
 }

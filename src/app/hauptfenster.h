@@ -104,6 +104,8 @@ private:
     void OeffneMenue(QPushButton* aufrufer);
     void ZeigeWaehrung(QToolButton* knopf, int slot);
     void SetzeAeussereHoehe(int hoehe);
+    // The window manager's frame around the window, once it is known; null before.
+    QMargins Rahmen() const;
     void BleibAufDemSchirm();
     void ZurueckZumBetrag();
     void SetzeGroessenbild();

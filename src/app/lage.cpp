@@ -12,4 +12,9 @@ QPoint InFlaeche(const QRect& fenster, const QRect& flaeche) {
             achse(fenster.y(), fenster.height(), flaeche.y(), flaeche.height())};
 }
 
+QRect Mittig(const QSize& groesse, const QRect& bezug) {
+    return {bezug.x() + (bezug.width() - groesse.width()) / 2,
+            bezug.y() + (bezug.height() - groesse.height()) / 2, groesse.width(), groesse.height()};
+}
+
 }  // namespace ww

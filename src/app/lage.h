@@ -2,6 +2,7 @@
 // Where a window may lie on the screen.
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace ww {
 
@@ -10,5 +11,8 @@ namespace ww {
 // screen's available area. A window larger than the area keeps its top-left
 // corner in it, so that the title bar can always be reached.
 QPoint InFlaeche(const QRect& fenster, const QRect& flaeche);
+
+// A rectangle of `groesse` centred in `bezug`; the halving truncates toward zero.
+QRect Mittig(const QSize& groesse, const QRect& bezug);
 
 }  // namespace ww

@@ -82,10 +82,7 @@ TSplashForm::TSplashForm(QWidget* parent)
     Image1->setPixmap(Banner(devicePixelRatioF()));
 
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-        const QRect g = schirm->geometry();
-        const QRect mitte(g.x() + (g.width() - kBreite) / 2, g.y() + (g.height() - kHoehe) / 2,
-                          kBreite, kHoehe);
-        move(InFlaeche(mitte, schirm->availableGeometry()));
+        move(InFlaeche(Mittig(size(), schirm->geometry()), schirm->availableGeometry()));
     }
 }
 

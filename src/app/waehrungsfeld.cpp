@@ -83,7 +83,7 @@ void TCurrencyEdit::SetzeTastenhandler(Tastenhandler handler) {
     tastenhandler_ = std::move(handler);
 }
 
-void TCurrencyEdit::UeberlasseTasten(QList<QKeySequence> tasten) {
+void TCurrencyEdit::UeberlasseTasten(QList<QKeyCombination> tasten) {
     fensterTasten_ = std::move(tasten);
 }
 
@@ -154,7 +154,7 @@ bool TCurrencyEdit::event(QEvent* e) {
     // window has claimed them.
     if (e->type() == QEvent::ShortcutOverride) {
         const auto* taste = static_cast<QKeyEvent*>(e);
-        if (fensterTasten_.contains(QKeySequence(taste->keyCombination()))) {
+        if (fensterTasten_.contains(taste->keyCombination())) {
             e->ignore();
             return true;
         }

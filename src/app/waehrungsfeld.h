@@ -3,7 +3,7 @@
 // way the calculator expects, normalises text set by the program, and shows a
 // grouped two-decimal display only while it lacks the focus.
 #include <QChar>
-#include <QKeySequence>
+#include <QKeyCombination>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
@@ -33,7 +33,7 @@ public:
 
     // Key combinations the field leaves to its window's shortcuts instead of
     // reading them as control characters.
-    void UeberlasseTasten(QList<QKeySequence> tasten);
+    void UeberlasseTasten(QList<QKeyCombination> tasten);
 
     // The raw text the user typed, also while the display format is shown.
     QString Rohtext() const;
@@ -82,7 +82,7 @@ private:
     QString dezimal_;
     QString tausender_;
     Tastenhandler tastenhandler_;
-    QList<QKeySequence> fensterTasten_;
+    QList<QKeyCombination> fensterTasten_;
     bool anzeige_ = false;  // the display format is shown, rohtext_ holds the text
     bool stumm_ = false;    // a rewrite that is no change
     QString rohtext_;

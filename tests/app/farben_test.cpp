@@ -10,10 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 #include <stdexcept>
 #include <type_traits>
 
@@ -21,7 +19,7 @@
 #include "app/info.h"
 #include "app/lage.h"
 #include "app/splash.h"
-#include "haken.h"
+#include "pruefstand.h"
 #include "settings/einstellungen.h"
 
 namespace ww {
@@ -149,11 +147,10 @@ void PruefeFenster(QWidget* fenster, bool mitText = true) {
     EXPECT_EQ(texte > 0, mitText) << fenster->objectName().toStdString();
 }
 
-class DunklesDesktopSchema : public ::testing::Test {
+class DunklesDesktopSchema : public test::MitEinstellungen {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(verzeichnis.isValid());
-        datei = std::filesystem::path(verzeichnis.path().toStdString()) / kEinstellungsDatei;
+        ASSERT_NO_FATAL_FAILURE(MitEinstellungen::SetUp());
         SpeichereAnsicht(datei, 3, 12, true, {",", "."});
         alt = QApplication::palette();
     }
@@ -175,9 +172,6 @@ protected:
         return {bilder[0], bilder[1]};
     }
 
-    test::Haken haken;
-    QTemporaryDir verzeichnis;
-    std::filesystem::path datei;
     QPalette alt;
 };
 

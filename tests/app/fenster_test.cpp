@@ -9,35 +9,21 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
-#include <memory>
 
 #include "app/hauptfenster.h"
 #include "app/info.h"
-#include "haken.h"
+#include "pruefstand.h"
 #include "settings/einstellungen.h"
 
 namespace ww {
 namespace {
 
-class Fenster : public ::testing::Test {
+class Fenster : public test::MitHauptfenster {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(verzeichnis.isValid());
-        datei = std::filesystem::path(verzeichnis.path().toStdString()) / kEinstellungsDatei;
-    }
-
-    void Oeffne() {
-        fenster = std::make_unique<TfrmMain>(datei);
-        fenster->SetzeTrennzeichen({",", "."});
-        fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
-    }
-
     QLineEdit* Feld() const { return fenster->findChild<QLineEdit*>(QStringLiteral("edWaehrung")); }
     bool ObenAuf() const { return fenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
@@ -52,11 +38,6 @@ protected:
                << aussen.height() << " on " << flaeche.x() << ',' << flaeche.y() << ' '
                << flaeche.width() << 'x' << flaeche.height();
     }
-
-    test::Haken haken;
-    QTemporaryDir verzeichnis;
-    std::filesystem::path datei;
-    std::unique_ptr<TfrmMain> fenster;
 };
 
 enum class Ende { OkObenAn, OkObenAus, Esc, Schliessen };

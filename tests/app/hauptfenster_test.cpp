@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -20,7 +19,7 @@
 #include "app/bilder.h"
 #include "app/fensterlabel.h"
 #include "app/waehrungsfeld.h"
-#include "haken.h"
+#include "pruefstand.h"
 #include "settings/einstellungen.h"
 
 namespace ww {
@@ -28,24 +27,11 @@ namespace {
 
 const Trennzeichen kDeutsch{",", "."};
 
-class Hauptfenster : public ::testing::Test {
+class Hauptfenster : public test::MitHauptfenster {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(verzeichnis.isValid());
-        datei = std::filesystem::path(verzeichnis.path().toStdString()) / kEinstellungsDatei;
+        ASSERT_NO_FATAL_FAILURE(MitHauptfenster::SetUp());
         QGuiApplication::clipboard()->clear();
-    }
-
-    // Creates the window from the settings file, as the program does, and shows it.
-    void Oeffne() {
-        Erzeuge();
-        fenster->show();
-        fenster->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
-    }
-    void Erzeuge() {
-        fenster = std::make_unique<TfrmMain>(datei);
-        fenster->SetzeTrennzeichen(kDeutsch);
     }
 
     template <class T = QLabel>
@@ -88,11 +74,6 @@ protected:
         const std::unique_ptr<QMenu> menue(Feld()->Kontextmenue());
         menue->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
     }
-
-    test::Haken haken;
-    QTemporaryDir verzeichnis;
-    std::filesystem::path datei;
-    std::unique_ptr<TfrmMain> fenster;
 };
 
 const QStringList kAlleNull(17, QStringLiteral("0,00"));

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -21,7 +20,7 @@
 #include <memory>
 
 #include "app/hauptfenster.h"
-#include "haken.h"
+#include "pruefstand.h"
 #include "settings/einstellungen.h"
 
 namespace ww {
@@ -34,21 +33,12 @@ const FremdEingabe kGespeichert{{"1,5", "0,5", "100"},
                                 {"Schweizer Franken", "Kanad. Dollar", "Austral. Dollar"},
                                 false};
 
-class Info : public ::testing::Test {
+class Info : public test::MitHauptfenster {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(verzeichnis.isValid());
-        datei = std::filesystem::path(verzeichnis.path().toStdString()) / kEinstellungsDatei;
-    }
-
     // Starts the program's main window on the settings file.
     void Oeffne() {
         dialog.reset();
-        fenster = std::make_unique<TfrmMain>(datei);
-        fenster->SetzeTrennzeichen(kDeutsch);
-        fenster->show();
-        fenster->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        MitHauptfenster::Oeffne();
     }
 
     // The dialog as the info button opens it, without the blocking exec.
@@ -87,10 +77,6 @@ protected:
 
     bool ObenAuf() const { return fenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
-    test::Haken haken;
-    QTemporaryDir verzeichnis;
-    std::filesystem::path datei;
-    std::unique_ptr<TfrmMain> fenster;
     std::unique_ptr<TfrmInfo> dialog;  // destroyed before its owner
 };
 
