@@ -6,6 +6,14 @@ FUZZ_SECONDS ?= 30
 
 .PHONY: all deps build build-all build-asan run test test-default test-asan test-windows bench fuzz package test-package fuzz-long clean
 
+# $(call bauen,PRESET,PACKAGE LISTS[,CMAKE OPTIONS]): installs what the lists
+# of scripts/deps.sh name and is missing, configures the preset, builds it.
+define bauen
+@bash scripts/deps.sh $(2)
+cmake --preset $(1) -DWW_WERROR=$(WERROR) $(3) >/dev/null
+cmake --build --preset $(1) -j $(JOBS)
+endef
+
 all: build
 
 deps:
@@ -23,14 +31,10 @@ run: build
 
 # Everything, with the tests and the benchmarks.
 build-all:
-	@bash scripts/deps.sh tests
-	cmake --preset default -DWW_WERROR=$(WERROR) -DWW_BUILD_TESTS=ON -DWW_BUILD_BENCH=ON >/dev/null
-	cmake --build --preset default -j $(JOBS)
+	$(call bauen,default,tests,-DWW_BUILD_TESTS=ON -DWW_BUILD_BENCH=ON)
 
 build-asan:
-	@bash scripts/deps.sh tests
-	cmake --preset asan -DWW_WERROR=$(WERROR) >/dev/null
-	cmake --build --preset asan -j $(JOBS)
+	$(call bauen,asan,tests)
 
 test-default: build-all
 	ctest --preset default -j $(JOBS)
@@ -49,37 +53,29 @@ bench: build-all
 # Each libFuzzer target for FUZZ_SECONDS on a copy of its seed corpus; clang
 # is installed only for this.
 fuzz:
-	@bash scripts/deps.sh fuzz
-	cmake --preset fuzz -DWW_WERROR=$(WERROR) >/dev/null
-	cmake --build --preset fuzz -j $(JOBS)
+	$(call bauen,fuzz,fuzz)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run.sh build/fuzz
 
 # Every target until 10 million executions or FUZZ_SECONDS (here 600 unless
 # given), whichever comes first; ends with a table of executions and findings.
 fuzz-long:
-	@bash scripts/deps.sh fuzz
-	cmake --preset fuzz -DWW_WERROR=$(WERROR) >/dev/null
-	cmake --build --preset fuzz -j $(JOBS)
+	$(call bauen,fuzz,fuzz)
 	FUZZ_SECONDS=$(if $(filter command line environment,$(origin FUZZ_SECONDS)),$(FUZZ_SECONDS),600) \
 	  FUZZ_RUNS=10000000 bash tests/fuzz/run.sh build/fuzz
 
 # The Qt-free libraries, the command-line tool and their tests cross-built with
 # MinGW-w64 and run under Wine; MinGW and Wine are installed only for this.
 test-windows:
-	@bash scripts/deps.sh windows tests
-	cmake --preset windows -DWW_WERROR=$(WERROR) >/dev/null
-	cmake --build --preset windows -j $(JOBS)
+	$(call bauen,windows,windows tests)
 	ctest --preset windows -j $(JOBS)
 
 # The Debian package in build/paket/: a release build of its own for /usr
 # with Debian's hardening flags, stripped, dependencies from dpkg-shlibdeps.
 package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package:
-	@bash scripts/deps.sh paket
-	cmake --preset paket -DWW_WERROR=$(WERROR) \
+	$(call bauen,paket,paket, \
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
-		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-	cmake --build --preset paket -j $(JOBS)
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)")
 	cd build/paket && cpack
 
 # lintian, then both programs from the unpacked package as an unprivileged user.

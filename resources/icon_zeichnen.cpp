@@ -7,8 +7,31 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
+#include <QVector>
 
 namespace ww::icon {
+
+namespace {
+
+// The sixteen colours of a classic VGA palette, the 32 x 32 icon's colour table.
+enum Farbe {
+    kSchwarz = 0,
+    kDunkelrot,
+    kDunkelgruen,
+    kOliv,
+    kMarine,
+    kPurpur,
+    kPetrol,
+    kSilber,
+    kGrau,
+    kRot,
+    kGruen,
+    kGelb,
+    kBlau,
+    kMagenta,
+    kTuerkis,
+    kWeiss,
+};
 
 QVector<QRgb> Palette16() {
     return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
@@ -16,8 +39,6 @@ QVector<QRgb> Palette16() {
             qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
-
-namespace {
 
 // The euro sign in a square of side s: an open ring with two bars.
 QPainterPath EuroZeichen(double s) {

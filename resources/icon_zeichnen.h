@@ -3,33 +3,10 @@
 // window's 32 x 32 icon and the Windows icon file) and by the build, which
 // draws the icon theme's sizes and the scalable file from it.
 #include <QImage>
-#include <QVector>
 
 class QPainter;
 
 namespace ww::icon {
-
-// The sixteen colours of a classic VGA palette; the small glyphs use only these.
-enum Farbe {
-    kSchwarz = 0,
-    kDunkelrot,
-    kDunkelgruen,
-    kOliv,
-    kMarine,
-    kPurpur,
-    kPetrol,
-    kSilber,
-    kGrau,
-    kRot,
-    kGruen,
-    kGelb,
-    kBlau,
-    kMagenta,
-    kTuerkis,
-    kWeiss,
-};
-
-QVector<QRgb> Palette16();
 
 // The 32 x 32 icon in 16 colours: red, with a dark red shadow at the lower
 // right so it stays visible on red backgrounds; the rest transparent.

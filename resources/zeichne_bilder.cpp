@@ -1,6 +1,9 @@
-// Draws the application icon into resources/bilder/ and the icon files beside
-// it; the windows' own pictures are drawn at run time (src/app/bilder.cpp). The results are
-// committed, so a normal build never runs this; run it after changing a picture:
+// Draws into resources/ what the program takes ready-made: the application
+// icon (bilder/icon.png and the Windows icon file) and the splash window's
+// banner at scales 1 and 2, so that the program need not load fonts before
+// its splash can show; at other scales, and for the windows' own pictures, it
+// draws them itself (src/app/bilder.cpp). The results are committed, so a
+// normal build never runs this; run it after changing a picture:
 //   cmake --build <build dir> --target ww-bilder
 #include <QByteArray>
 #include <QDir>
@@ -8,13 +11,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QPainter>
 #include <QString>
-#include <QTextStream>
-#include <QVector>
 #include <cstdio>
 #include <initializer_list>
 
+#include "app/bilder.h"
 #include "icon_zeichnen.h"
 
 namespace {
@@ -109,17 +110,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir ziel(QString::fromLocal8Bit(argv[1]));
-    for (const char* ordner : {"bilder"}) {
-        if (!ziel.mkpath(QString::fromLatin1(ordner))) {
-            std::fprintf(stderr, "cannot create %s/%s\n", argv[1], ordner);
-            return 1;
-        }
+    if (!ziel.mkpath(QStringLiteral("bilder"))) {
+        std::fprintf(stderr, "cannot create %s/bilder\n", argv[1]);
+        return 1;
     }
     auto in = [&ziel](const char* name) { return ziel.filePath(QString::fromLatin1(name)); };
+    auto banner = [](qreal dpr) {
+        return ww::Bildpixmap(ww::Bild::Banner, dpr)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
 
     bool gut = true;
     const QImage icon = Icon32();
     gut &= Schreibe(icon, in("bilder/icon.png"), "png");
     gut &= SchreibeDatei(Ico16(icon), in("wechselwerk.ico"));
+    gut &= Schreibe(banner(1.0), in("bilder/banner.png"), "png");
+    gut &= Schreibe(banner(2.0), in("bilder/banner@2x.png"), "png");
     return gut ? 0 : 1;
 }
