@@ -20,6 +20,8 @@ bool IstAscii(std::string_view text);
 class Utf8Pruefer {
 public:
     void Weiter(std::string_view stueck);
+    // False once anything was invalid; a piece may still end inside a character.
+    bool BisherGueltig() const { return gueltig_; }
     // False once anything was invalid, or when the text ends inside a character.
     bool Gueltig() const { return gueltig_ && fehlend_ == 0; }
 

@@ -513,6 +513,25 @@ TEST_F(Umrechnen, DateienNacheinanderJeInIhrerKodierung) {
     EXPECT_EQ(lauf.status, 1);
 }
 
+// A character of a UTF-8 file that the first read cuts in two leaves the file
+// UTF-8.
+TEST_F(Umrechnen, Utf8ZeichenUeberDerLesegrenze) {
+    constexpr std::size_t kBlock = 1 << 20;  // the tool's read size
+    std::string eingabe = "12\n", erwartet = "12,00\n";
+    while (eingabe.size() < kBlock - 1) {
+        eingabe += "1\n";
+        erwartet += "1,00\n";
+    }
+    eingabe += "\u00e4\n1\u00a0955,83\n";
+    erwartet += "Fehler: '\u00e4' ist kein gültiger Gleitkommawert\n1\u00a0955,83\n";
+    ASSERT_EQ(eingabe.substr(kBlock - 1, 2), "\u00e4");
+
+    const Lauf lauf = Starte(
+        {"--von", "EUR", "--nach", "EUR", "--dezimal", ",", "--tausender", "\u00a0"}, eingabe);
+    EXPECT_EQ(lauf.status, 1) << lauf.fehler;
+    EXPECT_TRUE(lauf.aus == erwartet) << lauf.aus.substr(lauf.aus.size() - 80);
+}
+
 // In field mode a line too long to keep goes through byte for byte.
 TEST_F(Umrechnen, UeberlangeZeileImFeldmodusUnveraendert) {
     const std::string lang = "x;" + std::string(3 << 20, '1') + "\r\n";
