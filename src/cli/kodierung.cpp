@@ -65,11 +65,6 @@ bool IstUtf8(std::string_view text) {
     return p.Gueltig();
 }
 
-void HaengeCp1252AlsUtf8An(std::string& aus, std::string_view cp1252) {
-    for (const char c : cp1252)
-        HaengeUtf8An(aus, Windows1252Zeichen(static_cast<unsigned char>(c)));
-}
-
 void HaengeUtf8AlsCp1252An(std::string& aus, std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const Utf8Zeichen z = LiesUtf8Zeichen(utf8, i);
@@ -87,7 +82,7 @@ std::string AlsUtf8(std::string_view text, Kodierung k) {
     if (k != Kodierung::Cp1252 || IstAscii(text)) return std::string(text);
     std::string aus;
     aus.reserve(text.size() + text.size() / 2);
-    HaengeCp1252AlsUtf8An(aus, text);
+    for (const char c : text) HaengeUtf8An(aus, Windows1252Zeichen(static_cast<unsigned char>(c)));
     return aus;
 }
 
