@@ -78,7 +78,6 @@ constexpr Pow5Eintrag Eintrag(const Lang& x) {
 }
 
 constexpr std::array<Pow5Eintrag, kQMax - kQMin + 1> kTabelle = [] {
-    static_assert(kPow5Schritt <= kMaxPow5);
     std::array<Pow5Eintrag, kQMax - kQMin + 1> t{};
     // 5^27 < 2^63: shifted once it has its top bit set.
     const std::array<std::uint64_t, 1> fuenfHoch27{kPow5[kPow5Schritt] << 1};

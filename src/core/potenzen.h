@@ -53,7 +53,7 @@ struct Pow5Eintrag {
     std::array<std::uint64_t, 3> m;
     int exponent;
 };
-inline constexpr int kPow5Schritt = 27;
+inline constexpr int kPow5Schritt = kMaxPow5;
 Pow5Eintrag Pow5Tabelle(int q);
 int Pow5TabelleMin();
 int Pow5TabelleMax();
