@@ -1,37 +1,11 @@
 #include "cli/kodierung.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 
 #include "core/utf8.h"
 
 namespace ww::cli {
-
-namespace {
-
-// 0x80 to 0x9F; the rest of the upper half is Latin-1.
-constexpr std::array<char16_t, 32> kObereHaelfte = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char32_t Cp1252Zeichen(unsigned char b) {
-    return b >= 0x80 && b < 0xA0 ? kObereHaelfte[b - 0x80] : b;
-}
-
-// The Windows-1252 byte of a character, or 0 when there is none.
-unsigned char Cp1252Byte(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-    if (c == 0x202F) return 0xA0;
-    for (std::size_t i = 0; i < kObereHaelfte.size(); ++i) {
-        if (kObereHaelfte[i] == c) return static_cast<unsigned char>(0x80 + i);
-    }
-    return 0;
-}
-
-}  // namespace
 
 bool IstAscii(std::string_view text) {
     // Eight bytes at a time: this runs over every line of a file.
@@ -91,23 +65,16 @@ bool IstUtf8(std::string_view text) {
     return p.Gueltig();
 }
 
-void HaengeCp1252AlsUtf8An(std::string& aus, std::string_view cp1252) {
-    for (const char c : cp1252) HaengeUtf8An(aus, Cp1252Zeichen(static_cast<unsigned char>(c)));
-}
-
 void HaengeUtf8AlsCp1252An(std::string& aus, std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t laenge = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        if (laenge == 1 || i + laenge > utf8.size() || !IstUtf8(utf8.substr(i, laenge))) {
+        const Utf8Zeichen z = LiesUtf8Zeichen(utf8, i);
+        if (z.art != Utf8Zeichen::Art::Gueltig || z.laenge == 1) {
             aus += utf8[i++];
             continue;
         }
-        char32_t c = b & (0x7F >> laenge);
-        for (std::size_t k = 1; k < laenge; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
-        const unsigned char ziel = Cp1252Byte(c);
+        const unsigned char ziel = z.z == 0x202F ? 0xA0 : Windows1252Byte(z.z);
         aus += ziel != 0 ? static_cast<char>(ziel) : '?';
-        i += laenge;
+        i += z.laenge;
     }
 }
 
@@ -115,7 +82,7 @@ std::string AlsUtf8(std::string_view text, Kodierung k) {
     if (k != Kodierung::Cp1252 || IstAscii(text)) return std::string(text);
     std::string aus;
     aus.reserve(text.size() + text.size() / 2);
-    HaengeCp1252AlsUtf8An(aus, text);
+    for (const char c : text) HaengeUtf8An(aus, Windows1252Zeichen(static_cast<unsigned char>(c)));
     return aus;
 }
 

@@ -20,6 +20,8 @@ bool IstAscii(std::string_view text);
 class Utf8Pruefer {
 public:
     void Weiter(std::string_view stueck);
+    // False once anything was invalid; a piece may still end inside a character.
+    bool BisherGueltig() const { return gueltig_; }
     // False once anything was invalid, or when the text ends inside a character.
     bool Gueltig() const { return gueltig_ && fehlend_ == 0; }
 
@@ -32,15 +34,14 @@ private:
 
 bool IstUtf8(std::string_view text);
 
-// Every byte is a character; the five bytes Windows-1252 leaves undefined
-// become the C1 control characters of the same number, as on Windows.
-void HaengeCp1252AlsUtf8An(std::string& aus, std::string_view cp1252);
 // Characters Windows-1252 does not have: the narrow no-break space becomes the
 // no-break space, everything else "?". Invalid UTF-8 bytes are kept as they are.
 void HaengeUtf8AlsCp1252An(std::string& aus, std::string_view utf8);
 
 // `text` in the given encoding converted to UTF-8 and back; ASCII and
-// Kodierung::Utf8/Offen are passed on unchanged.
+// Kodierung::Utf8/Offen are passed on unchanged. In Windows-1252 every byte is
+// a character; the five bytes it leaves undefined become the C1 control
+// characters of the same number, as on Windows.
 std::string AlsUtf8(std::string_view text, Kodierung k);
 void HaengeKodiertAn(std::string& aus, std::string_view utf8, Kodierung k);
 

@@ -129,7 +129,7 @@ Kodierung VorabKodierung(int datei, std::vector<char>& puffer) {
     if (anfang < 0) return Kodierung::Offen;
     Utf8Pruefer pruefer;
     long gelesen = 0;
-    while (pruefer.Gueltig() && (gelesen = Lies(datei, puffer.data(), puffer.size())) > 0) {
+    while (pruefer.BisherGueltig() && (gelesen = Lies(datei, puffer.data(), puffer.size())) > 0) {
         pruefer.Weiter(std::string_view(puffer.data(), static_cast<std::size_t>(gelesen)));
     }
     // Read only up to the first invalid byte: still Windows-1252.

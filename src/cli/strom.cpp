@@ -100,17 +100,13 @@ void Strom::Weiter(std::string_view stueck, std::string& aus, std::string& meldu
         }
         if (nl != nullptr) {
             ++zeilen_;
-            if (ueberlang_) {
-                if (felder) aus += '\n';
-                EndeUeberlang(aus, meldungen);
-            }
+            if (ueberlang_) EndeUeberlang(aus, meldungen);
         }
     }
 }
 
 void Strom::Ende(std::string& aus, std::string& meldungen) {
     if (ueberlang_) {
-        if (auftrag_.feld != 0) aus += '\n';
         EndeUeberlang(aus, meldungen);
         return;
     }
@@ -335,6 +331,7 @@ void Strom::EndeUeberlang(std::string& aus, std::string& meldungen) {
     fehlerfrei_ = false;
     ++saetze_;
     if (auftrag_.feld != 0) {
+        aus += '\n';
         Melde(meldungen, "länger als 1 MiB, unverändert ausgegeben");
     } else {
         HaengeKodiertAn(aus, "Fehler: die Zeile ist länger als 1 MiB\n", kodierung_);

@@ -78,7 +78,6 @@ constexpr Pow5Eintrag Eintrag(const Lang& x) {
 }
 
 constexpr std::array<Pow5Eintrag, kQMax - kQMin + 1> kTabelle = [] {
-    static_assert(kPow5Schritt <= kMaxPow5);
     std::array<Pow5Eintrag, kQMax - kQMin + 1> t{};
     // 5^27 < 2^63: shifted once it has its top bit set.
     const std::array<std::uint64_t, 1> fuenfHoch27{kPow5[kPow5Schritt] << 1};
@@ -96,20 +95,12 @@ constexpr std::array<Pow5Eintrag, kQMax - kQMin + 1> kTabelle = [] {
     return t;
 }();
 
-}  // namespace
+struct Pow5Naeherung {
+    std::array<std::uint64_t, 4> m;  // least significant first, m >= 2^191
+    int exponent;
+};
 
-Pow5Eintrag Pow5Tabelle(int q) {
-    assert(q >= kQMin && q <= kQMax);
-    return kTabelle[static_cast<std::size_t>(q - kQMin)];
-}
-
-int Pow5TabelleMin() {
-    return kQMin;
-}
-int Pow5TabelleMax() {
-    return kQMax;
-}
-
+// For kMinPotenz5 <= k <= kMaxPotenz5: 5^k * (1 - 2^-190) < m * 2^exponent <= 5^k.
 Pow5Naeherung Pow5(int k) {
     assert(k >= kMinPotenz5 && k <= kMaxPotenz5);
     const int q = Abgerundet(k, kPow5Schritt);
@@ -126,6 +117,20 @@ Pow5Naeherung Pow5(int k) {
     n.m[3] = uebertrag;
     n.exponent = e.exponent;
     return n;
+}
+
+}  // namespace
+
+Pow5Eintrag Pow5Tabelle(int q) {
+    assert(q >= kQMin && q <= kQMax);
+    return kTabelle[static_cast<std::size_t>(q - kQMin)];
+}
+
+int Pow5TabelleMin() {
+    return kQMin;
+}
+int Pow5TabelleMax() {
+    return kQMax;
 }
 
 Pow5Produkt MalPow5(std::uint64_t m, int k) {

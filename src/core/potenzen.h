@@ -15,17 +15,10 @@ namespace ww::intern {
 inline constexpr int kMinPotenz5 = -5000;
 inline constexpr int kMaxPotenz5 = 5000;
 
-struct Pow5Naeherung {
-    std::array<std::uint64_t, 4> m;  // least significant first, m >= 2^191
-    int exponent;
-};
-
-// For kMinPotenz5 <= k <= kMaxPotenz5: 5^k * (1 - 2^-190) < m * 2^exponent <= 5^k.
-Pow5Naeherung Pow5(int k);
-
-// m * 5^k = p * 2^exponent, up to the error of Pow5: p is least significant
-// limb first, and its lowest limb is zero, room for the bits below the
-// product's last one that a shift to the right brings in.
+// m * 5^k = p * 2^exponent, for kMinPotenz5 <= k <= kMaxPotenz5, up to the
+// error of the table (5^k is taken as at most 2^-190 of it too small): p is
+// least significant limb first, and its lowest limb is zero, room for the bits
+// below the product's last one that a shift to the right brings in.
 struct Pow5Produkt {
     std::array<std::uint64_t, 6> p;
     int exponent;
@@ -53,7 +46,7 @@ struct Pow5Eintrag {
     std::array<std::uint64_t, 3> m;
     int exponent;
 };
-inline constexpr int kPow5Schritt = 27;
+inline constexpr int kPow5Schritt = kMaxPow5;
 Pow5Eintrag Pow5Tabelle(int q);
 int Pow5TabelleMin();
 int Pow5TabelleMax();

@@ -462,10 +462,11 @@ TEST_F(Umrechnen, UeberlangeZeileIstFehlerzeile) {
     EXPECT_EQ(lauf.status, 1);
 }
 
+constexpr std::size_t kBlock = 1 << 20;  // the tool's read size
+
 // Lines that span two reads of the input, among them a CR LF split between two
 // reads, come out like any other. Euro to euro, so each result is its amount.
 TEST_F(Umrechnen, LangeEingabeUeberLesegrenzen) {
-    constexpr std::size_t kBlock = 1 << 20;  // the tool's read size
     std::string eingabe, erwartet;
     for (int i = 0; eingabe.size() < 3 * kBlock; ++i) {
         const std::string cent = std::to_string(100 + i % 100).substr(1);
@@ -511,6 +512,24 @@ TEST_F(Umrechnen, DateienNacheinanderJeInIhrerKodierung) {
               std::string::npos)
         << lauf.fehler;
     EXPECT_EQ(lauf.status, 1);
+}
+
+// A character of a UTF-8 file that the first read cuts in two leaves the file
+// UTF-8.
+TEST_F(Umrechnen, Utf8ZeichenUeberDerLesegrenze) {
+    std::string eingabe = "12\n", erwartet = "12,00\n";
+    while (eingabe.size() < kBlock - 1) {
+        eingabe += "1\n";
+        erwartet += "1,00\n";
+    }
+    eingabe += "\u00e4\n1\u00a0955,83\n";
+    erwartet += "Fehler: '\u00e4' ist kein gültiger Gleitkommawert\n1\u00a0955,83\n";
+    ASSERT_EQ(eingabe.substr(kBlock - 1, 2), "\u00e4");
+
+    const Lauf lauf = Starte(
+        {"--von", "EUR", "--nach", "EUR", "--dezimal", ",", "--tausender", "\u00a0"}, eingabe);
+    EXPECT_EQ(lauf.status, 1) << lauf.fehler;
+    EXPECT_TRUE(lauf.aus == erwartet) << lauf.aus.substr(lauf.aus.size() - 80);
 }
 
 // In field mode a line too long to keep goes through byte for byte.

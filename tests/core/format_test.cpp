@@ -278,12 +278,11 @@ TEST(Bild18, MatchesPrintfNearDecimalBoundaries) {
     const Trennzeichen punkt{".", ""};
     std::mt19937_64 rng(1955);
     const auto pruefe = [](long double v) {
-        long double n = v;
-        for (int i = 0; i < 3; ++i, n = std::nextafter(n, HUGE_VALL))
-            ASSERT_EQ(VonBild18(n), VonPrintf(n)) << n;
-        n = v;
-        for (int i = 0; i < 3; ++i, n = std::nextafter(n, 0.0L))
-            ASSERT_EQ(VonBild18(n), VonPrintf(n)) << n;
+        for (const long double richtung : {HUGE_VALL, 0.0L}) {
+            long double n = v;
+            for (int i = 0; i < 3; ++i, n = std::nextafter(n, richtung))
+                ASSERT_EQ(VonBild18(n), VonPrintf(n)) << n;
+        }
     };
     for (int x = -4950; x <= 4932; x += 7) pruefe(ParseZahl("1E" + std::to_string(x), punkt));
     for (int i = 0; i < 3000; ++i) {
