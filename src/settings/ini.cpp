@@ -45,40 +45,6 @@ char ZeichenWindows1252(char32_t z) {
     return '?';
 }
 
-// Every character the code page cannot hold, and every byte that is not valid
-// UTF-8, becomes "?".
-std::string ZuWindows1252(std::string_view utf8) {
-    std::string aus;
-    aus.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            aus += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        // Length of the sequence, bits of its first byte, smallest code it may carry.
-        const std::size_t laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-        char32_t z = b & (0x7F >> laenge);
-        const char32_t kleinster = laenge == 4 ? 0x10000 : laenge == 3 ? 0x800 : 0x80;
-        bool gueltig = b >= 0xC0 && b < 0xF8 && i + laenge <= utf8.size();
-        for (std::size_t k = 1; gueltig && k < laenge; ++k) {
-            const auto f = static_cast<unsigned char>(utf8[i + k]);
-            gueltig = (f & 0xC0) == 0x80;
-            z = (z << 6) | (f & 0x3F);
-        }
-        if (!gueltig || z < kleinster || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) {
-            aus += '?';
-            ++i;
-            continue;
-        }
-        aus += ZeichenWindows1252(z);
-        i += laenge;
-    }
-    return aus;
-}
-
 // How the file's text is held while we work on it: Windows-1252 bytes as
 // they are, or UTF-8 for the two Unicode forms (UTF-16 turned into UTF-8 and
 // back without loss, an unpaired surrogate included). The line structure and
@@ -190,26 +156,26 @@ std::string Kodiere(const Text& text) {
     return text.inhalt;
 }
 
-// Valid UTF-8 as it is, every other byte "?", as in ZuWindows1252.
-std::string OhneUngueltige(std::string_view utf8) {
+// A name or value of ours in the form the file holds. Every character the
+// code page cannot hold, and every byte that is not valid UTF-8, becomes "?".
+std::string Intern(Kodierung k, std::string_view utf8) {
     std::string aus;
     aus.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const Utf8Zeichen z = LiesUtf8Zeichen(utf8, i);
-        if (z.art == Utf8Zeichen::Art::Gueltig) {
-            aus.append(utf8.substr(i, z.laenge));
-            i += z.laenge;
-        } else {
+        if (z.art != Utf8Zeichen::Art::Gueltig) {
             aus += '?';
             ++i;
+            continue;
         }
+        if (k == Kodierung::Ansi) {
+            aus += ZeichenWindows1252(z.z);
+        } else {
+            aus.append(utf8.substr(i, z.laenge));
+        }
+        i += z.laenge;
     }
     return aus;
-}
-
-// A name or value of ours in the form the file holds.
-std::string Intern(Kodierung k, std::string_view utf8) {
-    return k == Kodierung::Ansi ? ZuWindows1252(utf8) : OhneUngueltige(utf8);
 }
 
 // A value from the file as valid UTF-8, cut to its first kMaxWert characters.
