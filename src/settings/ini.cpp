@@ -27,13 +27,15 @@ constexpr std::array<char32_t, 32> kWindows1252Obere = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// A byte of the code page as the character it stands for.
+char32_t AusWindows1252(unsigned char b) {
+    return b >= 0x80 && b < 0xA0 ? kWindows1252Obere[b - 0x80] : char32_t{b};
+}
+
 std::string ZuUtf8(std::string_view bytes) {
     std::string aus;
     aus.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        HaengeUtf8An(aus, b >= 0x80 && b < 0xA0 ? kWindows1252Obere[b - 0x80] : char32_t{b});
-    }
+    for (const char c : bytes) HaengeUtf8An(aus, AusWindows1252(static_cast<unsigned char>(c)));
     return aus;
 }
 
@@ -196,24 +198,10 @@ std::string Extern(Kodierung k, std::string_view wert) {
     return aus;
 }
 
-// Case folding of the code page, for section and key names; in a Unicode file
-// the same letters by their code points.
-unsigned char Klein(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-    switch (c) {
-        case 0x8A:  // Š
-        case 0x8C:  // Œ
-        case 0x8E:  // Ž
-            return c + 0x10;
-        case 0x9F:  // Ÿ
-            return 0xFF;
-        default:
-            return c;
-    }
-}
-
+// Case folding for section and key names: the letters of the code page, by
+// their code points; in a Unicode file 0x80 to 0x9F are control characters.
 char32_t Klein(char32_t z) {
-    if (z < 0x100) return Klein(static_cast<unsigned char>(z));
+    if ((z >= 'A' && z <= 'Z') || (z >= 0xC0 && z <= 0xDE && z != 0xD7)) return z + 0x20;
     switch (z) {
         case 0x0160:  // Š
         case 0x0152:  // Œ
@@ -230,8 +218,8 @@ bool GleichOhneGross(Kodierung k, std::string_view a, std::string_view b) {
     if (k == Kodierung::Ansi) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i) {
-            if (Klein(static_cast<unsigned char>(a[i])) !=
-                Klein(static_cast<unsigned char>(b[i]))) {
+            if (Klein(AusWindows1252(static_cast<unsigned char>(a[i]))) !=
+                Klein(AusWindows1252(static_cast<unsigned char>(b[i])))) {
                 return false;
             }
         }
@@ -242,11 +230,7 @@ bool GleichOhneGross(Kodierung k, std::string_view a, std::string_view b) {
     while (i < a.size() && j < b.size()) {
         const Utf8Zeichen x = LiesUtf8Zeichen(a, i);
         const Utf8Zeichen y = LiesUtf8Zeichen(b, j);
-        // 0x80 to 0x9F are control characters here, not the code page's letters.
-        const auto falte = [](const Utf8Zeichen& c) {
-            return c.z >= 0x80 && c.z < 0xA0 ? c.z : Klein(c.z);
-        };
-        if (falte(x) != falte(y)) return false;
+        if (Klein(x.z) != Klein(y.z)) return false;
         i += x.laenge;
         j += y.laenge;
     }
