@@ -20,13 +20,8 @@ namespace ww {
 
 namespace {
 
-// Every key of the file; the defaults are those of Einstellungen.
-struct Schluessel {
-    std::string_view sektion;
-    std::string_view name;
-};
-
-// In the order the load reads them.
+// Every key of the file, in the order the load reads them; the defaults are
+// those of Einstellungen.
 enum Nr : std::size_t {
     kKursEins,
     kKursZwei,
@@ -44,7 +39,7 @@ enum Nr : std::size_t {
     kAnzahl
 };
 
-constexpr std::array<Schluessel, kAnzahl> kSchluessel{{
+constexpr std::array<IniName, kAnzahl> kSchluessel{{
     {"Kurse", "Eins"},
     {"Kurse", "Zwei"},
     {"Kurse", "Drei"},
@@ -170,7 +165,7 @@ public:
     void Schreibe(const std::filesystem::path& datei) const {
         std::vector<IniEintrag> eintraege;
         for (const auto& [nr, wert] : eintraege_) {
-            eintraege.push_back({kSchluessel[nr].sektion, kSchluessel[nr].name, wert});
+            eintraege.push_back({kSchluessel[nr].sektion, kSchluessel[nr].schluessel, wert});
         }
         IniDatei(datei).Schreibe(eintraege);
     }
@@ -205,11 +200,8 @@ std::filesystem::path StandardPfad() {
 }
 
 Einstellungen Lade(const std::filesystem::path& datei, const Trennzeichen& t) {
-    std::array<IniName, kAnzahl> namen{};
-    for (std::size_t i = 0; i < kAnzahl; ++i)
-        namen[i] = {kSchluessel[i].sektion, kSchluessel[i].name};
     Einstellungen e;  // every key starts at its default
-    const std::vector<std::optional<std::string>> w = IniDatei(datei).Lies(namen, &e.status);
+    const std::vector<std::optional<std::string>> w = IniDatei(datei).Lies(kSchluessel, &e.status);
     for (std::size_t i = 0; i < 3; ++i) LiesGleitkomma(w[kKursEins + i], t, e.kurse[i]);
     for (std::size_t i = 0; i < 3; ++i) LiesText(w[kIsoEins + i], e.iso[i]);
     for (std::size_t i = 0; i < 3; ++i) LiesText(w[kNameEins + i], e.namen[i]);
