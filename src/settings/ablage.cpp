@@ -20,15 +20,10 @@ namespace {
 
 constexpr const char* kOrdner = "Wechselwerk";
 
-std::string Utf8(const fs::path& pfad) {
-    const std::u8string text = pfad.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 }  // namespace
 
 AblageFehler::AblageFehler(const fs::path& verzeichnis)
-    : Fehler(Utf8(verzeichnis) +
+    : Fehler(dateisystem::Utf8(verzeichnis) +
              " ist kein eigener Ordner; die Einstellungen werden dort nicht gespeichert") {}
 
 fs::path BenutzerDatei(const AblageUmgebung& u) {

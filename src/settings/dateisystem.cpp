@@ -83,6 +83,11 @@ bool NochmalVersuchen(Uhr::time_point frist) {
 
 }  // namespace
 
+std::string Utf8(const fs::path& pfad) {
+    const std::u8string text = pfad.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 bool IstTemporaerName(const std::string& name, const std::string& datei) {
     // Earlier versions wrote through one fixed temporary, "<datei>.tmp".
     if (name == datei + std::string(kTempEndung)) return true;
@@ -487,11 +492,6 @@ fs::path ProgrammDatei() {
 #else  // _WIN32
 
 namespace {
-
-std::string Utf8(const fs::path& pfad) {
-    const std::u8string text = pfad.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 // The file `name` (UTF-8) in the directory of `datei`.
 fs::path Daneben(const fs::path& datei, const std::string& name) {

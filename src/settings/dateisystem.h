@@ -81,6 +81,9 @@ Verzeichnis MacheEigenesVerzeichnis(const std::filesystem::path& verzeichnis);
 // Does `name` (a file name) look like a temporary that a save of `datei` makes?
 bool IstTemporaerName(const std::string& name, const std::string& datei);
 
+// A path as UTF-8, for messages.
+std::string Utf8(const std::filesystem::path& pfad);
+
 // The full path of the running executable.
 std::filesystem::path ProgrammDatei();
 

@@ -386,8 +386,7 @@ void MitSchluessel(Text& text, const IniEintrag& eintrag) {
 std::string PfadText(const fs::path& datei) {
     std::error_code fehler;
     const fs::path voll = fs::absolute(datei, fehler);
-    const std::u8string text = (fehler ? datei : voll).u8string();
-    return std::string(text.begin(), text.end());
+    return dateisystem::Utf8(fehler ? datei : voll);
 }
 
 }  // namespace
