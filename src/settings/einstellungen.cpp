@@ -141,14 +141,13 @@ Trennzeichen DateiTrennzeichen(const Trennzeichen& t) {
     return t;
 }
 
-// A rate is written with 15 digits; one so near the largest double that this
-// rounds it beyond would read back as the default, and is refused like a
-// larger one.
-double Speicherbar(double wert, const Trennzeichen& t) {
-    if (!AlsGleitkomma(FormatAllgemein(wert, 15, DateiTrennzeichen(t)), t)) {
-        throw GleitkommaFehler(GleitkommaFehler::Art::Ueberlauf);
-    }
-    return wert;
+// A rate as the file holds it, with 15 digits; one so near the largest double
+// that this rounds it beyond would read back as the default, and is refused
+// like a larger one.
+std::string Speicherbar(double wert, const Trennzeichen& t) {
+    std::string text = FormatAllgemein(wert, 15, DateiTrennzeichen(t));
+    if (!AlsGleitkomma(text, t)) throw GleitkommaFehler(GleitkommaFehler::Art::Ueberlauf);
+    return text;
 }
 
 // The keys of one save, written together: the texts live here until the
@@ -156,9 +155,6 @@ double Speicherbar(double wert, const Trennzeichen& t) {
 class Schreibauftrag {
 public:
     void Text(Nr nr, std::string wert) { eintraege_.push_back({nr, std::move(wert)}); }
-    void Gleitkomma(Nr nr, double wert, const Trennzeichen& t) {
-        Text(nr, FormatAllgemein(wert, 15, DateiTrennzeichen(t)));
-    }
     void Ganzzahl(Nr nr, int wert) { Text(nr, std::to_string(wert)); }
     void Wahrheitswert(Nr nr, bool wert) { Text(nr, wert ? "1" : "0"); }
 
@@ -226,14 +222,14 @@ void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eing
     // Every rate is checked before anything is written.
     const auto& texte = eingabe.kursTexte;
     MitUeberlaufFehler(ParseZahl(texte[0], t));
-    const double zwei = Speicherbar(
+    std::string zwei = Speicherbar(
         MitUeberlaufFehler(static_cast<long double>(ParseFestkomma(texte[1], t)) / 10000), t);
-    const double drei = Speicherbar(MitUeberlaufFehler(ParseZahl(texte[2], t)), t);
+    std::string drei = Speicherbar(MitUeberlaufFehler(ParseZahl(texte[2], t)), t);
 
     Schreibauftrag auftrag;
     auftrag.Text(kKursEins, texte[0]);  // stored as typed
-    auftrag.Gleitkomma(kKursZwei, zwei, t);
-    auftrag.Gleitkomma(kKursDrei, drei, t);
+    auftrag.Text(kKursZwei, std::move(zwei));
+    auftrag.Text(kKursDrei, std::move(drei));
     for (std::size_t i = 0; i < 3; ++i)
         auftrag.Text(Nr(kIsoEins + i), Grossbuchstaben(eingabe.iso[i]));
     for (std::size_t i = 0; i < 3; ++i) auftrag.Text(Nr(kNameEins + i), eingabe.namen[i]);
