@@ -630,9 +630,7 @@ void NimmSperre(Griff& sperre, const fs::path& ziel, const fs::path& datei, Uhr:
         // A directory in the way will stay there; anything else may be a
         // writer's lock about to go.
         const bool vielleicht = sperre.offen() || VoruebergehendBelegt(::GetLastError());
-        const DWORD attribute = ::GetFileAttributesW(sperrPfad.c_str());
-        const bool belegt = vielleicht && (attribute == INVALID_FILE_ATTRIBUTES ||
-                                           (attribute & FILE_ATTRIBUTE_DIRECTORY) == 0);
+        const bool belegt = vielleicht && !IstVerzeichnis(::GetFileAttributesW(sperrPfad.c_str()));
         sperre.reset();
         if (!belegt || !NochmalVersuchen(frist)) throw SchreibFehler(datei);
     }
