@@ -282,12 +282,12 @@ Inhalt Zerlege(std::string_view text, const Zeile& zeile) {
     return {Art::Schluessel, Trimme(z.substr(0, gleich)), Trimme(z.substr(gleich + 1))};
 }
 
-// Calls `tu(zeile, inhalt)` for every line until it returns false.
+// Calls `tu(zeile, inhalt)` for every line.
 template <class Tu>
 void FuerJedeZeile(std::string_view text, Tu&& tu) {
     for (std::size_t i = 0; i < text.size();) {
         const Zeile zeile = ZeileAb(text, i);
-        if (!tu(zeile, Zerlege(text, zeile))) return;
+        tu(zeile, Zerlege(text, zeile));
         i = zeile.naechste;
     }
 }
@@ -307,27 +307,9 @@ struct Fundstelle {
     std::optional<Zeile> schluessel;         // the key's first line in it
 };
 
-// Only the first copy of a section counts, and within it the first line of a key.
-Fundstelle Suche(const Text& text, std::string_view sektion, std::string_view schluessel) {
-    Fundstelle f;
-    FuerJedeZeile(text.inhalt, [&](const Zeile& zeile, const Inhalt& inhalt) {
-        if (inhalt.art == Art::Sektion) {
-            if (f.sektion) return false;
-            if (GleichOhneGross(text.kodierung, inhalt.name, sektion)) f.sektion = zeile;
-        } else if (f.sektion && inhalt.art == Art::Schluessel) {
-            f.letzterSchluessel = zeile;
-            if (!f.schluessel && GleichOhneGross(text.kodierung, inhalt.name, schluessel)) {
-                f.schluessel = zeile;
-            }
-        }
-        return true;
-    });
-    return f;
-}
-
-// The same rule for many keys in one pass over the text.
-std::vector<std::optional<std::string_view>> SucheAlle(const Text& text,
-                                                       std::span<const IniName> namen) {
+// Where each of `namen` (UTF-8) is, in one pass over the text. Only the first
+// copy of a section counts, and within it the first line of a key.
+std::vector<Fundstelle> Suche(const Text& text, std::span<const IniName> namen) {
     const std::size_t n = namen.size();
     std::vector<std::string> sektionen(n);
     std::vector<std::string> schluessel(n);
@@ -335,23 +317,24 @@ std::vector<std::optional<std::string_view>> SucheAlle(const Text& text,
         sektionen[i] = Intern(text.kodierung, namen[i].sektion);
         schluessel[i] = Intern(text.kodierung, namen[i].schluessel);
     }
-    std::vector<std::optional<std::string_view>> werte(n);
-    std::vector<char> gesehen(n, 0);
+    std::vector<Fundstelle> f(n);
     std::vector<char> darin(n, 0);  // the current section is the key's
-    FuerJedeZeile(text.inhalt, [&](const Zeile&, const Inhalt& inhalt) {
+    FuerJedeZeile(text.inhalt, [&](const Zeile& zeile, const Inhalt& inhalt) {
         for (std::size_t i = 0; i < n; ++i) {
             if (inhalt.art == Art::Sektion) {
                 darin[i] =
-                    !gesehen[i] && GleichOhneGross(text.kodierung, inhalt.name, sektionen[i]);
-                gesehen[i] |= darin[i];
-            } else if (inhalt.art == Art::Schluessel && darin[i] && !werte[i] &&
-                       GleichOhneGross(text.kodierung, inhalt.name, schluessel[i])) {
-                werte[i] = inhalt.wert;
+                    !f[i].sektion && GleichOhneGross(text.kodierung, inhalt.name, sektionen[i]);
+                if (darin[i]) f[i].sektion = zeile;
+            } else if (darin[i] && inhalt.art == Art::Schluessel) {
+                f[i].letzterSchluessel = zeile;
+                if (!f[i].schluessel &&
+                    GleichOhneGross(text.kodierung, inhalt.name, schluessel[i])) {
+                    f[i].schluessel = zeile;
+                }
             }
         }
-        return true;
     });
-    return werte;
+    return f;
 }
 
 // Writes one key; every other byte of the text stays.
@@ -367,7 +350,8 @@ void MitSchluessel(Text& text, const IniEintrag& eintrag) {
     zeile += "\r\n";
 
     std::string& t = text.inhalt;
-    const Fundstelle f = Suche(text, s, k);
+    const IniName name{eintrag.sektion, eintrag.schluessel};
+    const Fundstelle f = Suche(text, std::span(&name, 1)).front();
     if (f.schluessel) {
         t.replace(f.schluessel->anfang, f.schluessel->naechste - f.schluessel->anfang, zeile);
     } else if (f.sektion) {
@@ -404,9 +388,12 @@ std::vector<std::optional<std::string>> IniDatei::Lies(std::span<const IniName> 
     if (gelesen.status != Dateistatus::Gelesen) return werte;
     const Text text = Dekodiere(gelesen.inhalt);
     gelesen.inhalt = std::string();  // the bytes are in `text` now
-    const std::vector<std::optional<std::string_view>> gefunden = SucheAlle(text, namen);
+    const std::vector<Fundstelle> gefunden = Suche(text, namen);
     for (std::size_t i = 0; i < werte.size(); ++i) {
-        if (gefunden[i]) werte[i] = Extern(text.kodierung, OhneAnfuehrung(*gefunden[i]));
+        if (const std::optional<Zeile>& zeile = gefunden[i].schluessel) {
+            const std::string_view wert = Zerlege(text.inhalt, *zeile).wert;
+            werte[i] = Extern(text.kodierung, OhneAnfuehrung(wert));
+        }
     }
     return werte;
 }
