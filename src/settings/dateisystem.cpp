@@ -83,6 +83,11 @@ bool NochmalVersuchen(Uhr::time_point frist) {
 
 }  // namespace
 
+std::string Utf8(const fs::path& pfad) {
+    const std::u8string text = pfad.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 bool IstTemporaerName(const std::string& name, const std::string& datei) {
     // Earlier versions wrote through one fixed temporary, "<datei>.tmp".
     if (name == datei + std::string(kTempEndung)) return true;
@@ -228,15 +233,33 @@ struct Ort {
     std::string name;
 };
 
+// `datei` itself, not followed; the directory is closed when it cannot be opened.
+Ort OrtVon(const fs::path& datei) {
+    fs::path verzeichnis = datei.parent_path();
+    if (verzeichnis.empty()) verzeichnis = ".";
+    return {Deskriptor(Oeffne(AT_FDCWD, verzeichnis.c_str(), O_RDONLY | O_DIRECTORY)),
+            datei.filename().string()};
+}
+
 Ort Finde(const fs::path& datei) {
     const std::optional<fs::path> ziel = Ziel(datei);
     if (!ziel || !ziel->has_filename()) throw SchreibFehler(datei);
-    fs::path verzeichnis = ziel->parent_path();
-    if (verzeichnis.empty()) verzeichnis = ".";
-    Ort ort{Deskriptor(Oeffne(AT_FDCWD, verzeichnis.c_str(), O_RDONLY | O_DIRECTORY)),
-            ziel->filename().string()};
+    Ort ort = OrtVon(*ziel);
     if (!ort.verzeichnis.offen()) throw SchreibFehler(datei);
     return ort;
+}
+
+// A new file of our own beside the file, private until it is complete; `name`
+// is set to its name. Closed when none could be made.
+Deskriptor NeueTemporaere(const Ort& ort, std::string& name) {
+    Deskriptor temp;
+    for (int versuch = 0; versuch < 100 && !temp.offen(); ++versuch) {
+        name = NeuerTemporaerName(ort.name);
+        temp.reset(Oeffne(ort.verzeichnis.get(), name.c_str(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
+        if (!temp.offen() && errno != EEXIST) break;
+    }
+    return temp;
 }
 
 // The lock is a file of our own, mode 0600, that holds an flock while a save
@@ -383,14 +406,8 @@ void Ersetze(const fs::path& datei,
         throw SchreibFehler(datei);
     }
 
-    // A new file of our own, private until it is complete.
     std::string tempName;
-    Deskriptor temp;
-    for (int versuch = 0; versuch < 100 && !temp.offen(); ++versuch) {
-        tempName = NeuerTemporaerName(ort.name);
-        temp.reset(Oeffne(dfd, tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
-        if (!temp.offen() && errno != EEXIST) break;
-    }
+    const Deskriptor temp = NeueTemporaere(ort, tempName);
     if (!temp.offen()) throw SchreibFehler(datei);
     struct Aufraeumen {
         int dfd;
@@ -428,6 +445,44 @@ void Ersetze(const fs::path& datei,
     ::fsync(dfd);
 }
 
+void LegeAn(const fs::path& datei, std::string_view inhalt) {
+    const Ort ort = OrtVon(datei);
+    if (!ort.verzeichnis.offen()) return;
+    const int dfd = ort.verzeichnis.get();
+    std::string tempName;
+    const Deskriptor temp = NeueTemporaere(ort, tempName);
+    if (!temp.offen()) return;
+    if (SchreibeAlles(temp.get(), inhalt) && ::fsync(temp.get()) == 0) {
+        // EEXIST: another start got there first, and its file stays.
+        [[maybe_unused]] const int verlinkt =
+            ::linkat(dfd, tempName.c_str(), dfd, ort.name.c_str(), 0);
+    }
+    ::unlinkat(dfd, tempName.c_str(), 0);
+}
+
+bool Existiert(const fs::path& pfad) {
+    std::error_code fehler;
+    return fs::exists(fs::symlink_status(pfad, fehler));
+}
+
+bool DarfSchreiben(const fs::path& pfad) {
+    std::error_code fehler;
+    const int art = fs::is_directory(pfad, fehler) ? W_OK | X_OK : W_OK;
+    return ::access(pfad.c_str(), art) == 0;
+}
+
+Verzeichnis MacheEigenesVerzeichnis(const fs::path& verzeichnis) {
+    ::mkdir(verzeichnis.parent_path().c_str(), 0700);
+    if (::mkdir(verzeichnis.c_str(), 0700) == 0) return Verzeichnis::Eigenes;
+    if (errno != EEXIST) return Verzeichnis::Fehlt;
+    struct stat info {};
+    if (::lstat(verzeichnis.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid()) {
+        return Verzeichnis::Fremd;
+    }
+    return Verzeichnis::Eigenes;
+}
+
 fs::path ProgrammDatei() {
     std::error_code fehler;
     fs::path pfad = fs::read_symlink("/proc/self/exe", fehler);
@@ -437,11 +492,6 @@ fs::path ProgrammDatei() {
 #else  // _WIN32
 
 namespace {
-
-std::string Utf8(const fs::path& pfad) {
-    const std::u8string text = pfad.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 // The file `name` (UTF-8) in the directory of `datei`.
 fs::path Daneben(const fs::path& datei, const std::string& name) {
@@ -542,6 +592,22 @@ std::optional<fs::path> Ziel(const fs::path& datei) {
     }
 }
 
+// A new file beside `ziel` that nobody else may open meanwhile; CREATE_NEW
+// fails on anything already at the name, a link too. `temp` is set to its path.
+bool NeueTemporaere(const fs::path& ziel, Griff& h, fs::path& temp) {
+    for (int versuch = 0; versuch < 100 && !h.offen(); ++versuch) {
+        temp = Daneben(ziel, NeuerTemporaerName(Utf8(ziel.filename())));
+        h.reset(::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!h.offen() && ::GetLastError() != ERROR_FILE_EXISTS) break;
+    }
+    return h.offen();
+}
+
+bool IstVerzeichnis(DWORD attribute) {
+    return attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 fs::path ZielOderFehler(const fs::path& datei) {
     const std::optional<fs::path> ziel = Ziel(datei);
     if (!ziel || !ziel->has_filename()) throw SchreibFehler(datei);
@@ -564,9 +630,7 @@ void NimmSperre(Griff& sperre, const fs::path& ziel, const fs::path& datei, Uhr:
         // A directory in the way will stay there; anything else may be a
         // writer's lock about to go.
         const bool vielleicht = sperre.offen() || VoruebergehendBelegt(::GetLastError());
-        const DWORD attribute = ::GetFileAttributesW(sperrPfad.c_str());
-        const bool belegt = vielleicht && (attribute == INVALID_FILE_ATTRIBUTES ||
-                                           (attribute & FILE_ATTRIBUTE_DIRECTORY) == 0);
+        const bool belegt = vielleicht && !IstVerzeichnis(::GetFileAttributesW(sperrPfad.c_str()));
         sperre.reset();
         if (!belegt || !NochmalVersuchen(frist)) throw SchreibFehler(datei);
     }
@@ -652,16 +716,9 @@ void Ersetze(const fs::path& datei,
         }
     }
 
-    // A new file: CREATE_NEW fails on anything already at the name, a link too.
     fs::path temp;
     Griff h;
-    for (int versuch = 0; versuch < 100 && !h.offen(); ++versuch) {
-        temp = Daneben(ziel, NeuerTemporaerName(Utf8(ziel.filename())));
-        h.reset(::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!h.offen() && ::GetLastError() != ERROR_FILE_EXISTS) break;
-    }
-    if (!h.offen()) throw SchreibFehler(datei);
+    if (!NeueTemporaere(ziel, h, temp)) throw SchreibFehler(datei);
 
     struct Aufraeumen {
         Griff& h;
@@ -691,6 +748,44 @@ void Ersetze(const fs::path& datei,
         ::Sleep(20);
     }
     aufraeumen.fertig = true;
+}
+
+void LegeAn(const fs::path& datei, std::string_view inhalt) {
+    fs::path temp;
+    Griff h;
+    if (!NeueTemporaere(datei, h, temp)) return;
+    const bool gut = SchreibeAlles(h.get(), inhalt) && ::FlushFileBuffers(h.get());
+    h.reset();
+    // Without MOVEFILE_REPLACE_EXISTING: another start got there first, and its file stays.
+    if (!gut || !::MoveFileExW(temp.c_str(), datei.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        ::DeleteFileW(temp.c_str());
+    }
+}
+
+bool Existiert(const fs::path& pfad) {
+    return ::GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// A read-only file may not be replaced. Whether a directory takes new files
+// only trying tells: its permissions are not in its attributes.
+bool DarfSchreiben(const fs::path& pfad) {
+    const DWORD attribute = ::GetFileAttributesW(pfad.c_str());
+    if (attribute == INVALID_FILE_ATTRIBUTES) return false;
+    if (!IstVerzeichnis(attribute)) return (attribute & FILE_ATTRIBUTE_READONLY) == 0;
+    const fs::path probe = pfad / (L".Talvo.ini.probe-" + std::to_wstring(::GetCurrentProcessId()));
+    const Griff h(::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    return h.offen();
+}
+
+Verzeichnis MacheEigenesVerzeichnis(const fs::path& verzeichnis) {
+    ::CreateDirectoryW(verzeichnis.parent_path().c_str(), nullptr);
+    if (::CreateDirectoryW(verzeichnis.c_str(), nullptr)) return Verzeichnis::Eigenes;
+    if (::GetLastError() != ERROR_ALREADY_EXISTS) return Verzeichnis::Fehlt;
+    // A junction or link there could lead anywhere.
+    const DWORD attribute = ::GetFileAttributesW(verzeichnis.c_str());
+    if (!IstVerzeichnis(attribute) || IstLink(attribute)) return Verzeichnis::Fremd;
+    return Verzeichnis::Eigenes;
 }
 
 fs::path ProgrammDatei() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "settings/ini.h"
 
@@ -56,8 +57,32 @@ private:
     Daten* daten_;
 };
 
+// Writes `inhalt` as the new file `datei` (mode 0600) unless something is at
+// that name by then, which stays: a private temporary beside it, linked or
+// moved to the name without replacing. Best effort; reports nothing.
+void LegeAn(const std::filesystem::path& datei, std::string_view inhalt);
+
+// Is there anything at `pfad`; a link counts, also one that leads nowhere.
+bool Existiert(const std::filesystem::path& pfad);
+
+// For a directory: may a file be created in it; for a file: may it be replaced.
+bool DarfSchreiben(const std::filesystem::path& pfad);
+
+enum class Verzeichnis {
+    Eigenes,  // made now, or a directory of our own that was there
+    Fehlt,    // could not be made
+    Fremd,    // a link, a file or another user's directory stands there
+};
+
+// Makes `verzeichnis` with mode 0700 unless it exists. Its parent is made too
+// when missing, and may well be a link the user made.
+Verzeichnis MacheEigenesVerzeichnis(const std::filesystem::path& verzeichnis);
+
 // Does `name` (a file name) look like a temporary that a save of `datei` makes?
 bool IstTemporaerName(const std::string& name, const std::string& datei);
+
+// A path as UTF-8, for messages.
+std::string Utf8(const std::filesystem::path& pfad);
 
 // The full path of the running executable.
 std::filesystem::path ProgrammDatei();

@@ -20,13 +20,8 @@ namespace ww {
 
 namespace {
 
-// Every key of the file; the defaults are those of Einstellungen.
-struct Schluessel {
-    std::string_view sektion;
-    std::string_view name;
-};
-
-// In the order the load reads them.
+// Every key of the file, in the order the load reads them; the defaults are
+// those of Einstellungen.
 enum Nr : std::size_t {
     kKursEins,
     kKursZwei,
@@ -44,7 +39,7 @@ enum Nr : std::size_t {
     kAnzahl
 };
 
-constexpr std::array<Schluessel, kAnzahl> kSchluessel{{
+constexpr std::array<IniName, kAnzahl> kSchluessel{{
     {"Kurse", "Eins"},
     {"Kurse", "Zwei"},
     {"Kurse", "Drei"},
@@ -146,14 +141,13 @@ Trennzeichen DateiTrennzeichen(const Trennzeichen& t) {
     return t;
 }
 
-// A rate is written with 15 digits; one so near the largest double that this
-// rounds it beyond would read back as the default, and is refused like a
-// larger one.
-double Speicherbar(double wert, const Trennzeichen& t) {
-    if (!AlsGleitkomma(FormatAllgemein(wert, 15, DateiTrennzeichen(t)), t)) {
-        throw GleitkommaFehler(GleitkommaFehler::Art::Ueberlauf);
-    }
-    return wert;
+// A rate as the file holds it, with 15 digits; one so near the largest double
+// that this rounds it beyond would read back as the default, and is refused
+// like a larger one.
+std::string Speicherbar(double wert, const Trennzeichen& t) {
+    std::string text = FormatAllgemein(wert, 15, DateiTrennzeichen(t));
+    if (!AlsGleitkomma(text, t)) throw GleitkommaFehler(GleitkommaFehler::Art::Ueberlauf);
+    return text;
 }
 
 // The keys of one save, written together: the texts live here until the
@@ -161,16 +155,13 @@ double Speicherbar(double wert, const Trennzeichen& t) {
 class Schreibauftrag {
 public:
     void Text(Nr nr, std::string wert) { eintraege_.push_back({nr, std::move(wert)}); }
-    void Gleitkomma(Nr nr, double wert, const Trennzeichen& t) {
-        Text(nr, FormatAllgemein(wert, 15, DateiTrennzeichen(t)));
-    }
     void Ganzzahl(Nr nr, int wert) { Text(nr, std::to_string(wert)); }
     void Wahrheitswert(Nr nr, bool wert) { Text(nr, wert ? "1" : "0"); }
 
     void Schreibe(const std::filesystem::path& datei) const {
         std::vector<IniEintrag> eintraege;
         for (const auto& [nr, wert] : eintraege_) {
-            eintraege.push_back({kSchluessel[nr].sektion, kSchluessel[nr].name, wert});
+            eintraege.push_back({kSchluessel[nr].sektion, kSchluessel[nr].schluessel, wert});
         }
         IniDatei(datei).Schreibe(eintraege);
     }
@@ -205,11 +196,8 @@ std::filesystem::path StandardPfad() {
 }
 
 Einstellungen Lade(const std::filesystem::path& datei, const Trennzeichen& t) {
-    std::array<IniName, kAnzahl> namen{};
-    for (std::size_t i = 0; i < kAnzahl; ++i)
-        namen[i] = {kSchluessel[i].sektion, kSchluessel[i].name};
     Einstellungen e;  // every key starts at its default
-    const std::vector<std::optional<std::string>> w = IniDatei(datei).Lies(namen, &e.status);
+    const std::vector<std::optional<std::string>> w = IniDatei(datei).Lies(kSchluessel, &e.status);
     for (std::size_t i = 0; i < 3; ++i) LiesGleitkomma(w[kKursEins + i], t, e.kurse[i]);
     for (std::size_t i = 0; i < 3; ++i) LiesText(w[kIsoEins + i], e.iso[i]);
     for (std::size_t i = 0; i < 3; ++i) LiesText(w[kNameEins + i], e.namen[i]);
@@ -234,14 +222,14 @@ void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eing
     // Every rate is checked before anything is written.
     const auto& texte = eingabe.kursTexte;
     MitUeberlaufFehler(ParseZahl(texte[0], t));
-    const double zwei = Speicherbar(
+    std::string zwei = Speicherbar(
         MitUeberlaufFehler(static_cast<long double>(ParseFestkomma(texte[1], t)) / 10000), t);
-    const double drei = Speicherbar(MitUeberlaufFehler(ParseZahl(texte[2], t)), t);
+    std::string drei = Speicherbar(MitUeberlaufFehler(ParseZahl(texte[2], t)), t);
 
     Schreibauftrag auftrag;
     auftrag.Text(kKursEins, texte[0]);  // stored as typed
-    auftrag.Gleitkomma(kKursZwei, zwei, t);
-    auftrag.Gleitkomma(kKursDrei, drei, t);
+    auftrag.Text(kKursZwei, std::move(zwei));
+    auftrag.Text(kKursDrei, std::move(drei));
     for (std::size_t i = 0; i < 3; ++i)
         auftrag.Text(Nr(kIsoEins + i), Grossbuchstaben(eingabe.iso[i]));
     for (std::size_t i = 0; i < 3; ++i) auftrag.Text(Nr(kNameEins + i), eingabe.namen[i]);

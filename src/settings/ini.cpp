@@ -30,40 +30,6 @@ char ZeichenWindows1252(char32_t z) {
     return b != 0 ? static_cast<char>(b) : '?';
 }
 
-// Every character the code page cannot hold, and every byte that is not valid
-// UTF-8, becomes "?".
-std::string ZuWindows1252(std::string_view utf8) {
-    std::string aus;
-    aus.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            aus += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        // Length of the sequence, bits of its first byte, smallest code it may carry.
-        const std::size_t laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-        char32_t z = b & (0x7F >> laenge);
-        const char32_t kleinster = laenge == 4 ? 0x10000 : laenge == 3 ? 0x800 : 0x80;
-        bool gueltig = b >= 0xC0 && b < 0xF8 && i + laenge <= utf8.size();
-        for (std::size_t k = 1; gueltig && k < laenge; ++k) {
-            const auto f = static_cast<unsigned char>(utf8[i + k]);
-            gueltig = (f & 0xC0) == 0x80;
-            z = (z << 6) | (f & 0x3F);
-        }
-        if (!gueltig || z < kleinster || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) {
-            aus += '?';
-            ++i;
-            continue;
-        }
-        aus += ZeichenWindows1252(z);
-        i += laenge;
-    }
-    return aus;
-}
-
 // How the file's text is held while we work on it: Windows-1252 bytes as
 // they are, or UTF-8 for the two Unicode forms (UTF-16 turned into UTF-8 and
 // back without loss, an unpaired surrogate included). The line structure and
@@ -146,26 +112,26 @@ std::string Kodiere(const Text& text) {
     return text.inhalt;
 }
 
-// Valid UTF-8 as it is, every other byte "?", as in ZuWindows1252.
-std::string OhneUngueltige(std::string_view utf8) {
+// A name or value of ours in the form the file holds. Every character the
+// code page cannot hold, and every byte that is not valid UTF-8, becomes "?".
+std::string Intern(Kodierung k, std::string_view utf8) {
     std::string aus;
     aus.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const Utf8Zeichen z = LiesUtf8Zeichen(utf8, i);
-        if (z.art == Utf8Zeichen::Art::Gueltig) {
-            aus.append(utf8.substr(i, z.laenge));
-            i += z.laenge;
-        } else {
+        if (z.art != Utf8Zeichen::Art::Gueltig) {
             aus += '?';
             ++i;
+            continue;
         }
+        if (k == Kodierung::Ansi) {
+            aus += ZeichenWindows1252(z.z);
+        } else {
+            aus.append(utf8.substr(i, z.laenge));
+        }
+        i += z.laenge;
     }
     return aus;
-}
-
-// A name or value of ours in the form the file holds.
-std::string Intern(Kodierung k, std::string_view utf8) {
-    return k == Kodierung::Ansi ? ZuWindows1252(utf8) : OhneUngueltige(utf8);
 }
 
 // A value from the file as valid UTF-8, cut to its first kMaxWert characters.
@@ -186,24 +152,10 @@ std::string Extern(Kodierung k, std::string_view wert) {
     return aus;
 }
 
-// Case folding of the code page, for section and key names; in a Unicode file
-// the same letters by their code points.
-unsigned char Klein(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-    switch (c) {
-        case 0x8A:  // Š
-        case 0x8C:  // Œ
-        case 0x8E:  // Ž
-            return c + 0x10;
-        case 0x9F:  // Ÿ
-            return 0xFF;
-        default:
-            return c;
-    }
-}
-
+// Case folding for section and key names: the letters of the code page, by
+// their code points; in a Unicode file 0x80 to 0x9F are control characters.
 char32_t Klein(char32_t z) {
-    if (z < 0x100) return Klein(static_cast<unsigned char>(z));
+    if ((z >= 'A' && z <= 'Z') || (z >= 0xC0 && z <= 0xDE && z != 0xD7)) return z + 0x20;
     switch (z) {
         case 0x0160:  // Š
         case 0x0152:  // Œ
@@ -220,8 +172,8 @@ bool GleichOhneGross(Kodierung k, std::string_view a, std::string_view b) {
     if (k == Kodierung::Ansi) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i) {
-            if (Klein(static_cast<unsigned char>(a[i])) !=
-                Klein(static_cast<unsigned char>(b[i]))) {
+            if (Klein(Windows1252Zeichen(static_cast<unsigned char>(a[i]))) !=
+                Klein(Windows1252Zeichen(static_cast<unsigned char>(b[i])))) {
                 return false;
             }
         }
@@ -232,11 +184,7 @@ bool GleichOhneGross(Kodierung k, std::string_view a, std::string_view b) {
     while (i < a.size() && j < b.size()) {
         const Utf8Zeichen x = LiesUtf8Zeichen(a, i);
         const Utf8Zeichen y = LiesUtf8Zeichen(b, j);
-        // 0x80 to 0x9F are control characters here, not the code page's letters.
-        const auto falte = [](const Utf8Zeichen& c) {
-            return c.z >= 0x80 && c.z < 0xA0 ? c.z : Klein(c.z);
-        };
-        if (falte(x) != falte(y)) return false;
+        if (Klein(x.z) != Klein(y.z)) return false;
         i += x.laenge;
         j += y.laenge;
     }
@@ -288,12 +236,12 @@ Inhalt Zerlege(std::string_view text, const Zeile& zeile) {
     return {Art::Schluessel, Trimme(z.substr(0, gleich)), Trimme(z.substr(gleich + 1))};
 }
 
-// Calls `tu(zeile, inhalt)` for every line until it returns false.
+// Calls `tu(zeile, inhalt)` for every line.
 template <class Tu>
 void FuerJedeZeile(std::string_view text, Tu&& tu) {
     for (std::size_t i = 0; i < text.size();) {
         const Zeile zeile = ZeileAb(text, i);
-        if (!tu(zeile, Zerlege(text, zeile))) return;
+        tu(zeile, Zerlege(text, zeile));
         i = zeile.naechste;
     }
 }
@@ -313,27 +261,9 @@ struct Fundstelle {
     std::optional<Zeile> schluessel;         // the key's first line in it
 };
 
-// Only the first copy of a section counts, and within it the first line of a key.
-Fundstelle Suche(const Text& text, std::string_view sektion, std::string_view schluessel) {
-    Fundstelle f;
-    FuerJedeZeile(text.inhalt, [&](const Zeile& zeile, const Inhalt& inhalt) {
-        if (inhalt.art == Art::Sektion) {
-            if (f.sektion) return false;
-            if (GleichOhneGross(text.kodierung, inhalt.name, sektion)) f.sektion = zeile;
-        } else if (f.sektion && inhalt.art == Art::Schluessel) {
-            f.letzterSchluessel = zeile;
-            if (!f.schluessel && GleichOhneGross(text.kodierung, inhalt.name, schluessel)) {
-                f.schluessel = zeile;
-            }
-        }
-        return true;
-    });
-    return f;
-}
-
-// The same rule for many keys in one pass over the text.
-std::vector<std::optional<std::string_view>> SucheAlle(const Text& text,
-                                                       std::span<const IniName> namen) {
+// Where each of `namen` (UTF-8) is, in one pass over the text. Only the first
+// copy of a section counts, and within it the first line of a key.
+std::vector<Fundstelle> Suche(const Text& text, std::span<const IniName> namen) {
     const std::size_t n = namen.size();
     std::vector<std::string> sektionen(n);
     std::vector<std::string> schluessel(n);
@@ -341,23 +271,24 @@ std::vector<std::optional<std::string_view>> SucheAlle(const Text& text,
         sektionen[i] = Intern(text.kodierung, namen[i].sektion);
         schluessel[i] = Intern(text.kodierung, namen[i].schluessel);
     }
-    std::vector<std::optional<std::string_view>> werte(n);
-    std::vector<char> gesehen(n, 0);
+    std::vector<Fundstelle> f(n);
     std::vector<char> darin(n, 0);  // the current section is the key's
-    FuerJedeZeile(text.inhalt, [&](const Zeile&, const Inhalt& inhalt) {
+    FuerJedeZeile(text.inhalt, [&](const Zeile& zeile, const Inhalt& inhalt) {
         for (std::size_t i = 0; i < n; ++i) {
             if (inhalt.art == Art::Sektion) {
                 darin[i] =
-                    !gesehen[i] && GleichOhneGross(text.kodierung, inhalt.name, sektionen[i]);
-                gesehen[i] |= darin[i];
-            } else if (inhalt.art == Art::Schluessel && darin[i] && !werte[i] &&
-                       GleichOhneGross(text.kodierung, inhalt.name, schluessel[i])) {
-                werte[i] = inhalt.wert;
+                    !f[i].sektion && GleichOhneGross(text.kodierung, inhalt.name, sektionen[i]);
+                if (darin[i]) f[i].sektion = zeile;
+            } else if (darin[i] && inhalt.art == Art::Schluessel) {
+                f[i].letzterSchluessel = zeile;
+                if (!f[i].schluessel &&
+                    GleichOhneGross(text.kodierung, inhalt.name, schluessel[i])) {
+                    f[i].schluessel = zeile;
+                }
             }
         }
-        return true;
     });
-    return werte;
+    return f;
 }
 
 // Writes one key; every other byte of the text stays.
@@ -373,7 +304,8 @@ void MitSchluessel(Text& text, const IniEintrag& eintrag) {
     zeile += "\r\n";
 
     std::string& t = text.inhalt;
-    const Fundstelle f = Suche(text, s, k);
+    const IniName name{eintrag.sektion, eintrag.schluessel};
+    const Fundstelle f = Suche(text, std::span(&name, 1)).front();
     if (f.schluessel) {
         t.replace(f.schluessel->anfang, f.schluessel->naechste - f.schluessel->anfang, zeile);
     } else if (f.sektion) {
@@ -392,8 +324,7 @@ void MitSchluessel(Text& text, const IniEintrag& eintrag) {
 std::string PfadText(const fs::path& datei) {
     std::error_code fehler;
     const fs::path voll = fs::absolute(datei, fehler);
-    const std::u8string text = (fehler ? datei : voll).u8string();
-    return std::string(text.begin(), text.end());
+    return dateisystem::Utf8(fehler ? datei : voll);
 }
 
 }  // namespace
@@ -411,9 +342,12 @@ std::vector<std::optional<std::string>> IniDatei::Lies(std::span<const IniName> 
     if (gelesen.status != Dateistatus::Gelesen) return werte;
     const Text text = Dekodiere(gelesen.inhalt);
     gelesen.inhalt = std::string();  // the bytes are in `text` now
-    const std::vector<std::optional<std::string_view>> gefunden = SucheAlle(text, namen);
+    const std::vector<Fundstelle> gefunden = Suche(text, namen);
     for (std::size_t i = 0; i < werte.size(); ++i) {
-        if (gefunden[i]) werte[i] = Extern(text.kodierung, OhneAnfuehrung(*gefunden[i]));
+        if (const std::optional<Zeile>& zeile = gefunden[i].schluessel) {
+            const std::string_view wert = Zerlege(text.inhalt, *zeile).wert;
+            werte[i] = Extern(text.kodierung, OhneAnfuehrung(wert));
+        }
     }
     return werte;
 }

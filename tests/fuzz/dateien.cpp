@@ -78,73 +78,63 @@ private:
 void Lege(const fs::path& innen, const fs::path& draussen, Leser& ein) {
     const fs::path datei = innen / "Talvo.ini";
     std::error_code egal;
-    const auto frei = [&] { fs::remove_all(datei, egal); };
+    // `pfad` with nothing at it any more.
+    const auto frei = [&](const fs::path& pfad) -> const fs::path& {
+        fs::remove_all(pfad, egal);
+        return pfad;
+    };
     const std::uint8_t art = ein.Byte() % 15;
     const std::uint8_t arg = ein.Byte();
     const fs::path name = innen / kNamen[arg % std::size(kNamen)];
     switch (art) {
         case 0:
-            frei();
-            fuzz::Schreibe(datei, ein.Bytes(arg));
+            fuzz::Schreibe(frei(datei), ein.Bytes(arg));
             break;
         case 1:
-            frei();
-            fuzz::Schreibe(datei, "\xEF\xBB\xBF[Ansicht]\r\nW=5\r\n");
+            fuzz::Schreibe(frei(datei), "\xEF\xBB\xBF[Ansicht]\r\nW=5\r\n");
             break;
         case 2:
-            frei();
-            fuzz::Schreibe(datei, std::string("\xFF\xFE[\0A\0]\0\r\0\n\0", 12));
+            fuzz::Schreibe(frei(datei), std::string("\xFF\xFE[\0A\0]\0\r\0\n\0", 12));
             break;
         case 3:
-            frei();
             fuzz::Schreibe(innen / "sub" / "echt.ini", "[Ansicht]\r\nW=4\r\n");
-            fs::create_symlink("sub/echt.ini", datei, egal);
+            fs::create_symlink("sub/echt.ini", frei(datei), egal);
             break;
         case 4:
-            frei();
-            fs::create_symlink("sub/fehlt.ini", datei, egal);
+            fs::create_symlink("sub/fehlt.ini", frei(datei), egal);
             break;
         case 5:
-            frei();
-            ::mkfifo(datei.c_str(), 0666);
+            ::mkfifo(frei(datei).c_str(), 0666);
             break;
         case 6:
-            frei();
-            fs::create_directory(datei, egal);
+            fs::create_directory(frei(datei), egal);
             break;
         case 7:
-            fs::remove_all(name, egal);
             fs::create_symlink(draussen / (arg & 0x80   ? "geheim"
                                            : arg & 0x40 ? "fifo"
                                                         : "neu"),
-                               name, egal);
+                               frei(name), egal);
             break;
         case 8:
-            fs::remove_all(name, egal);
-            fuzz::Schreibe(name, "alt");
+            fuzz::Schreibe(frei(name), "alt");
             break;
         case 9:
-            fs::remove_all(name, egal);
-            ::mkfifo(name.c_str(), 0666);
+            ::mkfifo(frei(name).c_str(), 0666);
             break;
         case 10:
-            fs::remove_all(name, egal);
-            fs::create_directory(name, egal);
+            fs::create_directory(frei(name), egal);
             break;
         case 11:
             ::chmod(datei.c_str(), arg & 0x80 ? 0444 : 0200);
             break;
         case 12:
-            frei();
-            fs::create_symlink("Talvo.ini", datei, egal);
+            fs::create_symlink("Talvo.ini", frei(datei), egal);
             break;
         case 13:
-            frei();
-            fuzz::Schreibe(datei, std::string(ww::kMaxIniGroesse + 1, '\n'));
+            fuzz::Schreibe(frei(datei), std::string(ww::kMaxIniGroesse + 1, '\n'));
             break;
         default:
-            frei();
-            fs::create_symlink(draussen / "fifo", datei, egal);
+            fs::create_symlink(draussen / "fifo", frei(datei), egal);
             break;
     }
 }

@@ -23,7 +23,7 @@ namespace modell = ww::fuzz::modell;
 
 std::vector<std::string> Felder(std::string_view rest) {
     std::vector<std::string> felder;
-    for (std::size_t i = 0; felder.size() < 8; ++i) {
+    while (felder.size() < 8) {
         const std::size_t ende = rest.find('|');
         if (ende == std::string_view::npos) break;
         felder.emplace_back(rest.substr(0, ende));

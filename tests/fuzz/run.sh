@@ -32,6 +32,9 @@ fi
 grenze=()
 if [ -n "$laeufe_hoechstens" ]; then grenze=(-runs="$laeufe_hoechstens"); fi
 
+# One row of the closing table.
+zeile() { printf '%-22s %12s %9s' "$@"; }
+
 tabelle=()
 bestanden=0
 gescheitert=0
@@ -42,7 +45,7 @@ for ziel in "${ziele[@]}"; do
   protokoll=$build/fuzz-funde/$ziel.log
   if [ ! -x "$programm" ]; then
     echo "fuzz_$ziel: not built ($programm)"
-    tabelle+=("$(printf '%-22s %12s %9s' "fuzz_$ziel" - "not built")")
+    tabelle+=("$(zeile "fuzz_$ziel" - "not built")")
     gescheitert=$((gescheitert + 1))
     continue
   fi
@@ -66,11 +69,12 @@ for ziel in "${ziele[@]}"; do
     grep -v -E '^#[0-9]+|^INFO:|^stat::' "$protokoll" | tail -n 40
     gescheitert=$((gescheitert + 1))
   fi
-  tabelle+=("$(printf '%-22s %12s %9s' "fuzz_$ziel" "${laeufe:-?}" "$befunde")")
+  tabelle+=("$(zeile "fuzz_$ziel" "${laeufe:-?}" "$befunde")")
 done
 
 echo
-printf '%-22s %12s %9s\n' target executions findings
+zeile target executions findings
+echo
 printf '%s\n' "${tabelle[@]}"
 echo "fuzz: $bestanden passed, $gescheitert failed"
 [ $gescheitert -eq 0 ]
