@@ -113,5 +113,36 @@ TEST_F(Fenster, ExpandedWindowStaysOnTheScreenWhenShownAndWhenGrown) {
     EXPECT_TRUE(AufDemSchirm());
 }
 
+// The info dialog, frame and all, lies on the screen: under the main window
+// where it fits, else pushed up; at scale 2 it only just fits at all.
+TEST_F(Fenster, InfoDialogLiesOnTheScreen) {
+    SpeichereAnsicht(datei, 2, 12, true, {",", "."});
+    Oeffne();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, 2000));
+    QRect aussen;
+    bool gesehen = false;
+    std::function<void()> handle = [&] {
+        auto* offen = fenster->findChild<TfrmInfo*>();
+        if (offen == nullptr || !offen->isVisible() || offen->windowHandle() == nullptr) {
+            QTimer::singleShot(10, handle);
+            return;
+        }
+        // Once the window manager framed it.
+        QTest::qWaitFor([offen] { return !offen->windowHandle()->frameMargins().isNull(); },
+                        2000);
+        QTest::qWait(100);
+        aussen = offen->geometry().marginsAdded(offen->windowHandle()->frameMargins());
+        gesehen = true;
+        offen->reject();
+    };
+    QTimer::singleShot(0, handle);
+    QTest::keyClick(Feld(), Qt::Key_F1);
+    ASSERT_TRUE(gesehen);
+    const QRect flaeche = fenster->screen()->availableGeometry();
+    EXPECT_TRUE(flaeche.contains(aussen))
+        << "dialog " << aussen.x() << ',' << aussen.y() << ' ' << aussen.width() << 'x'
+        << aussen.height() << " on " << flaeche.width() << 'x' << flaeche.height();
+}
+
 }  // namespace
 }  // namespace ww
