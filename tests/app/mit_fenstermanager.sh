@@ -22,29 +22,42 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# Xvfb picks a free display and writes its number to the pipe.
-mkfifo "$arbeit/anzeige"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
-xvfb=$!
-nummer=""
-read -r -t 20 nummer <"$arbeit/anzeige" || true
-if [ -z "$nummer" ]; then
-  echo "Xvfb did not start:" >&2
-  cat "$arbeit/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$nummer"
+# Xvfb picks a free display and writes its number to the pipe. Two runs
+# started together (ctest -j) can reach for the same display, and one of them
+# then has a server nobody can open: such a start is tried again.
+starte() {
+  rm -f "$arbeit/anzeige"
+  mkfifo "$arbeit/anzeige"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
+  xvfb=$!
+  nummer=""
+  read -r -t 20 nummer <"$arbeit/anzeige" || true
+  if [ -z "$nummer" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$arbeit/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$nummer"
 
-HOME="$arbeit" openbox --sm-disable >"$arbeit/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then break; fi
-  sleep 0.1
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+  HOME="$arbeit" openbox --sm-disable >"$arbeit/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then return 0; fi
+    sleep 0.1
+  done
   echo "openbox did not start:" >&2
   cat "$arbeit/openbox.log" >&2
-  exit 1
-fi
+  return 1
+}
+
+for versuch in 1 2 3; do
+  if starte; then break; fi
+  kill "$wm" "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  wm=""
+  xvfb=""
+  if [ "$versuch" -eq 3 ]; then exit 1; fi
+  sleep 1
+done
 
 QT_QPA_PLATFORM=xcb "$@"
