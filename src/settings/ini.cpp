@@ -27,7 +27,7 @@ std::string ZuUtf8(std::string_view bytes) {
 
 char ZeichenWindows1252(char32_t z) {
     const unsigned char b = Windows1252Byte(z);
-    return b != 0 ? static_cast<char>(b) : '?';
+    return b != 0 || z == 0 ? static_cast<char>(b) : '?';
 }
 
 // How the file's text is held while we work on it: Windows-1252 bytes as

@@ -177,6 +177,13 @@ TEST_F(Ini, FehlendeDatei_SchreibenLegtSieAn) {
     EXPECT_EQ(Inhalt(), std::vector<std::string>{"Talvo.ini"});
 }
 
+// A NUL is a character of the code page like any other, not one it lacks.
+TEST_F(Ini, NulImWert_BleibtInDerCodeseite) {
+    using namespace std::string_literals;
+    IniDatei(Pfad()).Schreibe("K", "A", "a\0ä"s);
+    EXPECT_EQ(LiesBytes(Pfad()), "[K]\r\nA=a\0\xE4\r\n"s);
+}
+
 // Temporaries that killed saves left behind go with the next save.
 TEST_F(Ini, UebrigeTemporaereDateien_WerdenEntfernt) {
     SchreibeBytes(Pfad(), "[K]\r\nA=1\r\n");
