@@ -121,15 +121,18 @@ TEST_F(Fenster, InfoDialogLiesOnTheScreen) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, 2000));
     QRect aussen;
     bool gesehen = false;
+    bool gerahmt = false;
+    const bool echterRahmen = QGuiApplication::platformName() == QStringLiteral("xcb");
     std::function<void()> handle = [&] {
         auto* offen = fenster->findChild<TfrmInfo*>();
         if (offen == nullptr || !offen->isVisible() || offen->windowHandle() == nullptr) {
             QTimer::singleShot(10, handle);
             return;
         }
-        // Once the window manager framed it.
-        QTest::qWaitFor([offen] { return !offen->windowHandle()->frameMargins().isNull(); },
-                        2000);
+        // Once the window manager framed it; offscreen there is no frame.
+        gerahmt = !echterRahmen ||
+                  QTest::qWaitFor(
+                      [offen] { return !offen->windowHandle()->frameMargins().isNull(); }, 2000);
         QTest::qWait(100);
         aussen = offen->geometry().marginsAdded(offen->windowHandle()->frameMargins());
         gesehen = true;
@@ -138,6 +141,7 @@ TEST_F(Fenster, InfoDialogLiesOnTheScreen) {
     QTimer::singleShot(0, handle);
     QTest::keyClick(Feld(), Qt::Key_F1);
     ASSERT_TRUE(gesehen);
+    EXPECT_TRUE(gerahmt);
     const QRect flaeche = fenster->screen()->availableGeometry();
     EXPECT_TRUE(flaeche.contains(aussen))
         << "dialog " << aussen.x() << ',' << aussen.y() << ' ' << aussen.width() << 'x'
