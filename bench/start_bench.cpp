@@ -29,7 +29,6 @@
 
 #include "app/fehleranzeige.h"
 #include "app/splash.h"
-#include "app/uebersetzung.h"
 
 extern char** environ;
 
@@ -40,7 +39,6 @@ constexpr const char* kKindModus = "--kind";
 // The same first steps as the program's main.
 int Kind(int argc, char** argv) {
     ww::TApplication app(argc, argv);
-    ww::LadeQtUebersetzung(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
     ww::TSplashForm splash;
     splash.ZeigeSofort();

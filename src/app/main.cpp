@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
         return ww::GibAus(vorab);
     }
     ww::TApplication app(argc, argv);
-    ww::LadeQtUebersetzung(app);
     const ww::Aufruf aufruf = ww::LiesAufruf({argv + 1, argv + argc}, true);
     if (aufruf.ende) return ww::GibAus(aufruf);
     // One id for the launcher, the metainfo and the running windows, set before
@@ -45,6 +44,9 @@ int main(int argc, char** argv) {
     {
         ww::TSplashForm splash;
         splash.ZeigeSofort();
+        // Qt's texts are first needed in the main window; reading their
+        // translation waits until the splash is up.
+        ww::LadeQtUebersetzung(app);
         // X11 took the window class from the id with the first window and keeps
         // it; screen readers name the running program by its plain name.
         QApplication::setApplicationName(QStringLiteral("Wechselwerk"));
