@@ -454,7 +454,7 @@ void TfrmMain::BleibAufDemSchirm() {
 void TfrmMain::SetzeGroessenbild() {
     const bool erweitert = aeussereHoehe_ > kGrenzhoehe;
     const TLabel* bild = erweitert ? Image4 : Image3;
-    if (bild->Bildart()) sbGroesse->setIcon(BildIcon(*bild->Bildart()));
+    sbGroesse->setIcon(BildIcon(*bild->Bildart()));
     sbGroesse->setAccessibleName(erweitert ? QStringLiteral("Nur das Ergebnis zeigen")
                                            : QStringLiteral("Alle Währungen zeigen"));
 }
@@ -568,7 +568,7 @@ void TfrmMain::OeffneMenue(QPushButton* aufrufer) {
     QAction* markiert = nullptr;
     for (std::size_t i = 0; i < kZeilen.size(); ++i) {
         QAction* eintrag = menueEintraege_[i];
-        const bool ist = ZeilenSlot(i) == aktuell && !eintrag->isSeparator();
+        const bool ist = ZeilenSlot(i) == aktuell;
         eintrag->setChecked(ist);
         if (ist) markiert = eintrag;
     }
