@@ -123,18 +123,31 @@ void Meldungen(std::string& meldungen) {
 
 // A regular file is checked as a whole first, so that all of its lines are read
 // and written in one encoding; for a pipe the first line that is not plain
-// ASCII decides.
-Kodierung VorabKodierung(int datei, std::vector<char>& puffer) {
+// ASCII decides. A file that came in whole with the first read stays in
+// `puffer`, its `vorrat` bytes not read again.
+Kodierung VorabKodierung(int datei, std::vector<char>& puffer, std::size_t& vorrat) {
+    vorrat = 0;
     const long long anfang = DateiPosition(datei);
     if (anfang < 0) return Kodierung::Offen;
     Utf8Pruefer pruefer;
     long gelesen = 0;
-    while (pruefer.BisherGueltig() && (gelesen = Lies(datei, puffer.data(), puffer.size())) > 0) {
+    long erster = -1;  // the first read's bytes, while nothing came after them
+    // Past an invalid byte only to see whether a short first read was all.
+    const auto weiter = [&] {
+        return pruefer.BisherGueltig() ||
+               (erster > 0 && static_cast<std::size_t>(erster) < puffer.size());
+    };
+    while (weiter() && (gelesen = Lies(datei, puffer.data(), puffer.size())) > 0) {
+        erster = erster < 0 ? gelesen : 0;
         pruefer.Weiter(std::string_view(puffer.data(), static_cast<std::size_t>(gelesen)));
     }
     // Read only up to the first invalid byte: still Windows-1252.
     const bool utf8 = gelesen == 0 && pruefer.Gueltig();
-    if (!Springe(datei, anfang)) return Kodierung::Offen;
+    if (gelesen == 0 && erster > 0) {
+        vorrat = static_cast<std::size_t>(erster);
+    } else if (!Springe(datei, anfang)) {
+        return Kodierung::Offen;
+    }
     return utf8 ? Kodierung::Utf8 : Kodierung::Cp1252;
 }
 
@@ -150,13 +163,18 @@ Lesen RechneDatei(const Auftrag& auftrag, const std::string& pfad, Ausgabe& ausg
         return Lesen::Unlesbar;
     }
     std::vector<char> puffer(Ausgabe::kBlock);
-    const Kodierung kodierung = VorabKodierung(datei, puffer);
+    std::size_t vorrat = 0;
+    const Kodierung kodierung = VorabKodierung(datei, puffer, vorrat);
     const std::string name = standard ? "Standardeingabe" : pfad;
     Strom strom(auftrag, kName + name, kodierung);
     std::string meldungen;
     constexpr std::size_t kStueck = 1 << 14;
+    const auto lies = [&]() -> long {
+        if (vorrat == 0) return Lies(datei, puffer.data(), puffer.size());
+        return static_cast<long>(std::exchange(vorrat, 0));
+    };
     long gelesen = 0;
-    while (!ausgabe.fehlerhaft() && (gelesen = Lies(datei, puffer.data(), puffer.size())) > 0) {
+    while (!ausgabe.fehlerhaft() && (gelesen = lies()) > 0) {
         const std::string_view block(puffer.data(), static_cast<std::size_t>(gelesen));
         for (std::size_t i = 0; i < block.size() && !ausgabe.fehlerhaft(); i += kStueck) {
             strom.Weiter(block.substr(i, kStueck), ausgabe.text(), meldungen);

@@ -47,12 +47,14 @@ Ablage WaehleAblage(const AblageUmgebung& u) {
     if (u.vorgabe) return {*u.vorgabe, *u.vorgabe, false};
     const fs::path daneben = u.programmVerzeichnis / kEinstellungsDatei;
     const fs::path eigen = BenutzerDatei(u);
+    const bool danebenDa = u.existiert(daneben);
     // The atomic save renames a new file over the old one, so the directory
     // must take new files even where the file itself is writable.
-    const bool danebenBeschreibbar = u.darfSchreiben(u.programmVerzeichnis) &&
-                                     (!u.existiert(daneben) || u.darfSchreiben(daneben));
-    if (eigen.empty() || (!u.installiert && danebenBeschreibbar)) return {daneben, daneben, false};
-    const bool vorlage = !u.existiert(eigen) && u.existiert(daneben);
+    if (eigen.empty() || (!u.installiert && u.darfSchreiben(u.programmVerzeichnis) &&
+                          (!danebenDa || u.darfSchreiben(daneben)))) {
+        return {daneben, daneben, false};
+    }
+    const bool vorlage = danebenDa && !u.existiert(eigen);
     return {eigen, vorlage ? daneben : eigen, true};
 }
 

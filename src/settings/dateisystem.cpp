@@ -194,16 +194,30 @@ mode_t Umask() {
     return maske;
 }
 
+// The directory of the file, opened, and the file's name in it: everything
+// after this works by name inside that directory, without further links.
+struct Ort {
+    Deskriptor verzeichnis;
+    std::string name;
+};
+
+// `datei` itself, not followed; the directory is closed when it cannot be opened.
+Ort OrtVon(const fs::path& datei) {
+    fs::path verzeichnis = datei.parent_path();
+    if (verzeichnis.empty()) verzeichnis = ".";
+    return {Deskriptor(Oeffne(AT_FDCWD, verzeichnis.c_str(), O_RDONLY | O_DIRECTORY)),
+            datei.filename().string()};
+}
+
 // A link made by us, by root, or by the owner of the directory it is in, as
 // the kernel's protected_symlinks has it: not one that someone else planted
 // in a shared directory to send our writes elsewhere.
 bool Vertrauenswuerdig(const fs::path& link, const struct stat& info) {
     if (info.st_uid == ::geteuid() || info.st_uid == 0) return true;
-    fs::path ordner = link.parent_path();
-    if (ordner.empty()) ordner = ".";
-    const Deskriptor fd(Oeffne(AT_FDCWD, ordner.c_str(), O_RDONLY | O_DIRECTORY));
+    const Ort ort = OrtVon(link);
     struct stat besitzer {};
-    return fd.offen() && ::fstat(fd.get(), &besitzer) == 0 && besitzer.st_uid == info.st_uid;
+    return ort.verzeichnis.offen() && ::fstat(ort.verzeichnis.get(), &besitzer) == 0 &&
+           besitzer.st_uid == info.st_uid;
 }
 
 // Where the file really is: a trusted link at `datei` is followed. A path
@@ -224,21 +238,6 @@ std::optional<fs::path> Ziel(const fs::path& datei) {
         pfad = wohin.is_absolute() ? wohin : pfad.parent_path() / wohin;
     }
     return std::nullopt;  // a loop of links
-}
-
-// The directory of the file, opened, and the file's name in it: everything
-// after this works by name inside that directory, without further links.
-struct Ort {
-    Deskriptor verzeichnis;
-    std::string name;
-};
-
-// `datei` itself, not followed; the directory is closed when it cannot be opened.
-Ort OrtVon(const fs::path& datei) {
-    fs::path verzeichnis = datei.parent_path();
-    if (verzeichnis.empty()) verzeichnis = ".";
-    return {Deskriptor(Oeffne(AT_FDCWD, verzeichnis.c_str(), O_RDONLY | O_DIRECTORY)),
-            datei.filename().string()};
 }
 
 Ort Finde(const fs::path& datei) {
