@@ -397,6 +397,9 @@ QString TfrmMain::Zeilenname(int slot) const {
     for (const Waehrung& w : kFesteWaehrungen) {
         if (w.slot == slot) return Text(w.name);
     }
+    for (const Waehrung& w : kWeitereWaehrungen) {
+        if (w.slot == slot) return Text(w.name);
+    }
     return {};
 }
 

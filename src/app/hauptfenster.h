@@ -64,7 +64,7 @@ public:
     void SetzeImmerOben(bool an) override;
 
     // The name a slot's row shows: a fixed currency's, or a foreign one's as
-    // loaded; empty for a slot outside 1 to 16.
+    // loaded; empty for a slot outside 1 to kLetzterSlot.
     QString Zeilenname(int slot) const override;
 
     const std::filesystem::path& Einstellungsdatei() const override { return einstellungen_; }

@@ -35,19 +35,19 @@ std::string Gross(std::string_view text) {
     return aus;
 }
 
-// A slot number 1 to 16, or a code as loaded, in any case.
+// A slot number, or a code as loaded, in any case.
 std::optional<int> Slot(std::string_view text, const Umrechnung& u) {
     if (!text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos) {
         int slot = 0;
         for (char c : text) {
             slot = slot * 10 + (c - '0');
-            if (slot > 16) return std::nullopt;
+            if (slot > kLetzterSlot) return std::nullopt;
         }
         if (GueltigerSlot(slot)) return slot;
         return std::nullopt;
     }
     const std::string code = Gross(text);
-    for (int slot = 1; slot <= 16 && !code.empty(); ++slot) {
+    for (int slot = 1; slot <= kLetzterSlot && !code.empty(); ++slot) {
         if (Gross(u.Code(slot)) == code) return slot;
     }
     return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<int> Slot(std::string_view text, const Umrechnung& u) {
 int SlotOderFehler(std::string_view option, std::string_view text, const Umrechnung& u) {
     if (const auto slot = Slot(text, u)) return *slot;
     throw OptionsFehler(std::string(option) + ": unbekannte Währung '" + Sichtbar(text) +
-                        "' (1 bis 16 oder ein Code)");
+                        "' (1 bis " + std::to_string(kLetzterSlot) + " oder ein Code)");
 }
 
 std::filesystem::path PfadAusUtf8(const std::string& text) {

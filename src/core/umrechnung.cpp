@@ -22,6 +22,18 @@ const std::array<Waehrung, 13> kFesteWaehrungen = {{
     {13, "Griech. Drachmen", "Griech. Drachmen"},
 }};
 
+const std::array<Waehrung, 9> kWeitereWaehrungen = {{
+    {17, "Slowen. Tolar", "Slowen. Tolar"},
+    {18, "Zypern-Pfund", "Zypern-Pfund"},
+    {19, "Maltes. Lira", "Maltes. Lira"},
+    {20, "Slowak. Krone", "Slowak. Krone"},
+    {21, "Estn. Krone", "Estn. Krone"},
+    {22, "Lett. Lats", "Lett. Lats"},
+    {23, "Lit. Litas", "Lit. Litas"},
+    {24, "Kroat. Kuna", "Kroat. Kuna"},
+    {25, "Bulg. Lew", "Bulg. Lew"},
+}};
+
 const std::array<Ergebniszeile, 17> kErgebniszeilen = {{
     {"lBelgien", 1},
     {"lDeutschland", 2},
@@ -49,13 +61,28 @@ constexpr std::array<long double, 12> kFesteKurse = {
     0.0L,     40.3399L, 1.95583L, 166.386L, 6.55957L, 0.787564L,
     1936.27L, 40.3399L, 2.20371L, 13.7603L, 200.482L, 5.94573L,
 };
+// Units per euro of slots 17 to 25 as the Council fixed them, held like the
+// first eleven as the nearest 80-bit values.
+constexpr std::array<long double, 9> kWeitereKurse = {
+    239.640L,  // SIT
+    0.585274L, // CYP
+    0.429300L, // MTL
+    30.1260L,  // SKK
+    15.6466L,  // EEK
+    0.702804L, // LVL
+    3.45280L,  // LTL
+    7.53450L,  // HRK
+    1.95583L,  // BGN
+};
 // The drachma came later and is held as a 32-bit float (exact for 340.75).
 constexpr float kDrachmenKurs = 340.75f;
 constexpr int kDrachmenSlot = 13;
 
-// Slots 1 to 11, 13 to 16 only.
+// Every valid slot but the euro's.
 long double Kurs(const Umrechnung& u, int slot) {
     if (slot == kDrachmenSlot) return kDrachmenKurs;
+    if (slot >= kErsterWeitererSlot)
+        return kWeitereKurse[static_cast<std::size_t>(slot - kErsterWeitererSlot)];
     if (slot >= kErsterFremdSlot)
         return u.FremdKurse[static_cast<std::size_t>(slot - kErsterFremdSlot)];
     return kFesteKurse[static_cast<std::size_t>(slot)];
@@ -72,7 +99,8 @@ long double Geprueft(long double x) {
 
 Umrechnung::Umrechnung()
     : Waehrungscodes{"",    "BEF", "DEM", "ESP", "FRF", "IEP", "ITL", "LUF", "NLG",
-                     "ATS", "PTE", "FIM", "EUR", "GRD", "FD1", "FD2", "FD3"} {}
+                     "ATS", "PTE", "FIM", "EUR", "GRD", "FD1", "FD2", "FD3", "SIT",
+                     "CYP", "MTL", "SKK", "EEK", "LVL", "LTL", "HRK", "BGN"} {}
 
 const std::string& Umrechnung::Code(int slot) const {
     static const std::string kLeer;

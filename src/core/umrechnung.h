@@ -1,5 +1,5 @@
 #pragma once
-// The sixteen currency slots and the conversion through the euro.
+// The currency slots and the conversion through the euro.
 #include <array>
 #include <string>
 #include <string_view>
@@ -10,8 +10,12 @@ namespace ww {
 
 inline constexpr int kEuroSlot = 12;
 inline constexpr int kErsterFremdSlot = 14;
+// The currencies that changed over after 2002 follow the foreign ones, so the
+// slot numbers that settings files already hold keep their meaning.
+inline constexpr int kErsterWeitererSlot = 17;
+inline constexpr int kLetzterSlot = 25;
 
-constexpr bool GueltigerSlot(int slot) { return slot >= 1 && slot <= 16; }
+constexpr bool GueltigerSlot(int slot) { return slot >= 1 && slot <= kLetzterSlot; }
 
 // One row of the result table as the window shows it (top to bottom), with the
 // caption of the row's name label and of its currency-menu item.
@@ -23,6 +27,9 @@ struct Waehrung {
 // The thirteen fixed currencies in the window's order: Euro, BEF ... FIM, GRD.
 // The three foreign currencies (slots 14 to 16) follow them in every table.
 extern const std::array<Waehrung, 13> kFesteWaehrungen;
+// The nine that changed over from 2007 to 2026, oldest first (slots 17 to 25).
+// They have no row of their own; they can be the input or the output currency.
+extern const std::array<Waehrung, 9> kWeitereWaehrungen;
 
 // The order in which all seventeen results are computed and written; slot 0
 // stands for the current output currency (Ausgabewaehrung).
@@ -39,7 +46,7 @@ public:
     Umrechnung();
 
     // Codes by slot; index 0 is unused. 14 to 16 come from the settings.
-    std::array<std::string, 17> Waehrungscodes;
+    std::array<std::string, kLetzterSlot + 1> Waehrungscodes;
     // Units per euro of slots 14, 15, 16; zero until the settings are loaded.
     std::array<double, 3> FremdKurse{};
     int Eingabewaehrung = 2;
@@ -47,7 +54,7 @@ public:
     int Nachkommastellen = 2;
     Trennzeichen trennzeichen;
 
-    // The code of a slot, or the empty string for a slot outside 1 to 16.
+    // The code of a slot, or the empty string for a slot outside 1 to kLetzterSlot.
     const std::string& Code(int slot) const;
 
     // The amount text converted from Eingabewaehrung into the target slot,

@@ -397,7 +397,7 @@ TEST_F(Hauptfenster, UnwritableSettingsFileOnCloseIsReportedAndTheWindowClosesAn
 TEST_F(Hauptfenster, OutOfRangeSlotsShowNoCodeInsteadOfReadingPastTheTable) {
     Erzeuge();
     fenster->Stand().Eingabewaehrung = 0;
-    fenster->Stand().Ausgabewaehrung = 17;
+    fenster->Stand().Ausgabewaehrung = 26;
     fenster->show();
     EXPECT_EQ(Element<QToolButton>("sbEingabe")->text(), QString());
     EXPECT_EQ(Element<QToolButton>("sbAusgabe")->text(), QString());

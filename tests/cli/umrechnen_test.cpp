@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlbedienung{"OhneNach", {"--von", "DEM"}, "Option --nach fehlt"},
         Fehlbedienung{"WertFehlt", {"--nach", "EUR", "--von"}, "Option --von braucht einen Wert"},
         Fehlbedienung{
-            "SlotZuGross", {"--von", "17", "--nach", "EUR"}, "--von: unbekannte Währung '17'"},
+            "SlotZuGross", {"--von", "26", "--nach", "EUR"}, "--von: unbekannte Währung '26'"},
         Fehlbedienung{
             "SlotNull", {"--von", "DEM", "--nach", "0"}, "--nach: unbekannte Währung '0'"},
         Fehlbedienung{"UnbekannterCode",

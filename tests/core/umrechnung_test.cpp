@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UmrechnenFall{12, "1E17", 2, "195.583.000.000.000.000,00"},
                       UmrechnenFall{12, "1E18", 2, "1,95583E18"}, UmrechnenFall{12, "", 6, "0,00"},
                       UmrechnenFall{12, "-1", 6, "-1.936,27"}, UmrechnenFall{12, ",", 6, "0,00"},
-                      // a slot outside 1 to 16: source gives 0, target the euro amount
-                      UmrechnenFall{2, "100", 0, "51,13"}, UmrechnenFall{2, "100", 17, "51,13"},
+                      // a slot outside 1 to 25: source gives 0, target the euro amount
+                      UmrechnenFall{2, "100", 0, "51,13"}, UmrechnenFall{2, "100", 26, "51,13"},
                       UmrechnenFall{0, "100", 6, "0,00"}, UmrechnenFall{-3, "100", 6, "0,00"}));
 
 TEST(RechneNeu, EmptyAmountGivesZeroEverywhere) {
@@ -183,7 +183,8 @@ TEST(Umrechnung, CodesByslot) {
     EXPECT_EQ(u.Code(16), "JPY");
     EXPECT_EQ(Umrechnung().Code(14), "FD1");
     EXPECT_EQ(u.Code(0), "");
-    EXPECT_EQ(u.Code(17), "");
+    EXPECT_EQ(u.Code(25), "BGN");
+    EXPECT_EQ(u.Code(26), "");
     EXPECT_EQ(u.Code(-1), "");
 }
 

@@ -79,9 +79,10 @@ const GanzzahlFall kSlotFaelle[] = {
     {"Komma", "5,0", 2},
     {"UeberIntNichtUmgebrochen", "4294967301", 2},
     {"HexUeberInt", "$100000005", 2},
-    // A damaged file must not make the program index outside the sixteen slots.
+    // A damaged file must not make the program index outside the slots.
     {"Null", "0", 2},
-    {"Siebzehn", "17", 2},
+    {"Siebzehn", "17", 17},
+    {"Sechsundzwanzig", "26", 2},
     {"Negativ", "-1", 2},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, SlotLesen, ::testing::ValuesIn(kSlotFaelle), test::NachName());
