@@ -3,7 +3,8 @@
 # program and Orca on a display of their own (Xvfb under openbox) with a
 # session bus and the accessibility bus, drives the window with xdotool and
 # prints every line Orca would have spoken. Needs orca, at-spi2-core,
-# dbus-x11 and xdotool; not part of the automatic tests.
+# dbus-x11, xdotool and python3-pyatspi (`bash scripts/deps.sh orca`); not
+# part of the automatic tests.
 #
 #   bash tests/app/mit_orca.sh build/default/src/app/wechselwerk [LOGDATEI]
 set -euo pipefail
@@ -66,7 +67,11 @@ def zeige(o, tiefe):
     zustand = o.getState()
     merk = [n for n, s in (("showing", pyatspi.STATE_SHOWING), ("focused", pyatspi.STATE_FOCUSED),
                             ("focusable", pyatspi.STATE_FOCUSABLE)) if zustand.contains(s)]
-    print("  " * tiefe + "%s | %s | %s" % (o.getRoleName(), o.name, " ".join(merk)))
+    inhalt = ""
+    if o.getRole() == pyatspi.ROLE_TEXT:
+        text = o.queryText()
+        inhalt = " | Text %r, Zeichen %d" % (text.getText(0, -1), text.characterCount)
+    print("  " * tiefe + "%s | %s | %s%s" % (o.getRoleName(), o.name, " ".join(merk), inhalt))
     for kind in o:
         zeige(kind, tiefe + 1)
 for app in pyatspi.Registry.getDesktop(0):
