@@ -59,12 +59,6 @@ void TAnsageLeiste::Zeige() {
     meldung_->setAccessibleName(wartend_);
     meldung_->show();
     ++anzahl_;
-    // A window not yet on the screen shows no child, and nothing tells the
-    // screen reader; it is told here all the same.
-    if (!meldung_->isVisible()) {
-        QAccessibleEvent erschienen(meldung_, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&erschienen);
-    }
 }
 
 void Ansage(QWidget& fenster, const QString& text) {

@@ -481,7 +481,8 @@ void TfrmMain::showEvent(QShowEvent* e) {
     }
     activateWindow();
     edWaehrung->setFocus(Qt::ActiveWindowFocusReason);
-    Ansage(*this, QStringLiteral("Betrag in ") + Ausgeschrieben(Zeilenname(stand_.Eingabewaehrung)) +
+    Ansage(*this, QStringLiteral("Betrag in ") +
+                      Ausgeschrieben(Zeilenname(stand_.Eingabewaehrung)) +
                       QStringLiteral(", Ergebnis in ") +
                       Ausgeschrieben(Zeilenname(stand_.Ausgabewaehrung)));
 }

@@ -94,8 +94,8 @@ TEST_F(Zugang, MainWindowIsAFrameWithoutDecorationsAndHidesTheRowsOfTheCompactSi
     ASSERT_LT(fenster->AeussereHoehe(), TfrmMain::kGrenzhoehe);
     PruefeBaum(*fenster, QAccessible::Window);
     QAccessibleInterface* wurzel = QAccessible::queryAccessibleInterface(fenster.get());
-    for (const char* schmuck : {"Shape1", "Shape8", "Bevel1", "Bevel2", "Button1", "Button2",
-                                "Image3", "Image4"}) {
+    for (const char* schmuck :
+         {"Shape1", "Shape8", "Bevel1", "Bevel2", "Button1", "Button2", "Image3", "Image4"}) {
         EXPECT_EQ(wurzel->indexOfChild(Zugriff(schmuck)), -1) << schmuck;
     }
     EXPECT_EQ(Zugriff("Image1")->role(), QAccessible::Graphic);
@@ -202,9 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Ausgeschrieben, SpellsOutTheAbbreviatedNamesAndKeepsOthers) {
     const std::pair<const char*, const char*> faelle[] = {
-        {"Span. Pesten", "Spanische Peseten"}, {"Span. Peseten", "Spanische Peseten"},
-        {"Österr. Schilling", "Österreichische Schilling"}, {"Euro", "Euro"},
-        {"Finnmark", "Finnmark"}, {"Span.", "Span."}};
+        {"Span. Pesten", "Spanische Peseten"},
+        {"Span. Peseten", "Spanische Peseten"},
+        {"Österr. Schilling", "Österreichische Schilling"},
+        {"Euro", "Euro"},
+        {"Finnmark", "Finnmark"},
+        {"Span.", "Span."}};
     for (const auto& [kurz, lang] : faelle) {
         EXPECT_EQ(Ausgeschrieben(QString::fromUtf8(kurz)), QString::fromUtf8(lang)) << kurz;
     }
