@@ -24,6 +24,9 @@ for extra in "$@"; do
     # The Windows cross build and Wine to run its tests; GoogleTest is built
     # from Debian's sources for it.
     windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;
+    # The screen reader and what drives it for the manual check
+    # tests/app/mit_orca.sh; no automatic test needs them.
+    orca) packages+=(orca at-spi2-core dbus-x11 xdotool python3-pyatspi xvfb openbox) ;;
     # clang with libFuzzer's runtime, and the symbolizer for readable findings.
     fuzz) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
     *) echo "Unknown package list: $extra" >&2; exit 2 ;;

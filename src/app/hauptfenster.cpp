@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <string>
 
+#include "app/ansage.h"
 #include "app/band.h"
 #include "app/bilder.h"
 #include "app/farben.h"
@@ -30,6 +31,7 @@
 #include "app/info.h"
 #include "app/lage.h"
 #include "app/waehrungsfeld.h"
+#include "app/zugang.h"
 #include "settings/einstellungen.h"
 
 namespace ww {
@@ -112,6 +114,7 @@ auto Sicher(Fenster* fenster, void (Fenster::*handler)()) {
 
 TfrmMain::TfrmMain(std::filesystem::path einstellungen, QWidget* parent)
     : QWidget(parent), einstellungen_(std::move(einstellungen)) {
+    RichteZugangEin();
     // Neither font exists on Linux; Liberation Sans has Arial's metrics and
     // about the width of the old dialog font (the default fallback is far wider).
     static const bool ersetzt = [] {
@@ -378,7 +381,7 @@ void TfrmMain::BenenneErgebnisse() {
     for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i) {
         const int slot = kErgebniszeilen[i].slot == kAusgabeZeile ? stand_.Ausgabewaehrung
                                                                   : kErgebniszeilen[i].slot;
-        ergebnisse_[i]->SetzeWaehrung(Zeilenname(slot), Text(stand_.Code(slot)));
+        ergebnisse_[i]->SetzeWaehrung(Ausgeschrieben(Zeilenname(slot)), Text(stand_.Code(slot)));
     }
 }
 
@@ -408,6 +411,11 @@ void TfrmMain::RechneNeu() {
     stand_.RechneNeu(betrag, [this](std::size_t i, const std::string& text) {
         ergebnisse_[i]->SetzeText(QString::fromStdString(text));
     });
+    Ansage(*this, Ergebnisansage());
+}
+
+QString TfrmMain::Ergebnisansage() const {
+    return lAusgabe->text() + u' ' + Ausgeschrieben(Zeilenname(stand_.Ausgabewaehrung));
 }
 
 void TfrmMain::SetzeImmerOben(bool an) {
@@ -476,6 +484,10 @@ void TfrmMain::showEvent(QShowEvent* e) {
     }
     activateWindow();
     edWaehrung->setFocus(Qt::ActiveWindowFocusReason);
+    Ansage(*this, QStringLiteral("Betrag in ") +
+                      Ausgeschrieben(Zeilenname(stand_.Eingabewaehrung)) +
+                      QStringLiteral(", Ergebnis in ") +
+                      Ausgeschrieben(Zeilenname(stand_.Ausgabewaehrung)));
 }
 
 bool TfrmMain::eventFilter(QObject* o, QEvent* e) {
@@ -549,6 +561,7 @@ void TfrmMain::edWaehrungsDblClick() {
 
 void TfrmMain::InClipBoard(const QLabel* label) {
     QGuiApplication::clipboard()->setText(label->text());
+    Ansage(*this, QStringLiteral("Kopiert: ") + label->text());
 }
 
 void TfrmMain::KopiereAusgabe() {
@@ -583,7 +596,7 @@ void TfrmMain::ZeigeWaehrung(QToolButton* knopf, int slot) {
     knopf->setText(Text(stand_.Code(slot)));
     const QString rolle =
         knopf == sbEingabe ? QStringLiteral("Eingabewährung") : QStringLiteral("Ausgabewährung");
-    knopf->setAccessibleName(rolle + QStringLiteral(": ") + Zeilenname(slot) +
+    knopf->setAccessibleName(rolle + QStringLiteral(": ") + Ausgeschrieben(Zeilenname(slot)) +
                              QStringLiteral(" (") + knopf->text() + u')');
 }
 
@@ -594,15 +607,19 @@ void TfrmMain::AfterPopup(int slot) {
     } else {
         stand_.Ausgabewaehrung = slot;
         ZeigeWaehrung(sbAusgabe, slot);
-        lAusgabe->SetzeWaehrung(Zeilenname(slot), Text(stand_.Code(slot)));
+        lAusgabe->SetzeWaehrung(Ausgeschrieben(Zeilenname(slot)), Text(stand_.Code(slot)));
     }
     RechneNeu();
+    const QToolButton* knopf = popupAufrufer_ == Button1 ? sbEingabe : sbAusgabe;
+    Ansage(*this, knopf->accessibleName() + QStringLiteral(", Ergebnis ") + Ergebnisansage());
 }
 
 void TfrmMain::sbGroesseClick() {
     SetzeAeussereHoehe(aeussereHoehe_ > kGrenzhoehe ? kKompakt : kErweitert);
     SetzeGroessenbild();
     if (isVisible()) BleibAufDemSchirm();
+    Ansage(*this, aeussereHoehe_ > kGrenzhoehe ? QStringLiteral("Alle Währungen sichtbar")
+                                               : QStringLiteral("Nur das Ergebnis sichtbar"));
 }
 
 void TfrmMain::Image1Click() {

@@ -112,6 +112,8 @@ private:
     void SetzeMenuetext(int fremd, const QString& text);
     void WendeFremdAn(const Einstellungen& e);
     void BenenneErgebnisse();
+    // The output result as a screen reader says it, e.g. "51,13 Euro".
+    QString Ergebnisansage() const;
 
     std::filesystem::path einstellungen_;
     Umrechnung stand_;

@@ -14,6 +14,7 @@ namespace ww {
 // to go down and come up again on the label. Left double clicks go to
 // beiDoppelklick. Without a handler the label treats the mouse as any QLabel.
 class TKlickLabel : public QLabel {
+    Q_OBJECT
 public:
     explicit TKlickLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 

@@ -434,12 +434,12 @@ TEST_F(Hauptfenster, ScreenReadersHearCurrencyValueAndCode) {
             ->text(QAccessible::Name);
     };
     EXPECT_EQ(name("edWaehrung"), QStringLiteral("Betrag"));
-    EXPECT_EQ(name("lDeutschland"), QStringLiteral("Deut. Mark, 100,00 DEM"));
-    EXPECT_EQ(name("lSpanien"), QStringLiteral("Span. Pesten, 8.507,18 ESP"));
+    EXPECT_EQ(name("lDeutschland"), QStringLiteral("Deutsche Mark, 100,00 DEM"));
+    EXPECT_EQ(name("lSpanien"), QStringLiteral("Spanische Peseten, 8.507,18 ESP"));
     EXPECT_EQ(name("lFremd1Wert"), QStringLiteral("US Dollar, 59,91 USD"));
     EXPECT_EQ(name("lAusgabe"), QStringLiteral("Euro, 51,13 EUR"));
     Waehle("sbAusgabe", "Italien", "Button2");
-    EXPECT_EQ(name("lAusgabe"), QStringLiteral("Ital. Lire, 98.999,91 ITL"));
+    EXPECT_EQ(name("lAusgabe"), QStringLiteral("Italienische Lire, 98.999,91 ITL"));
 }
 
 // --- keyboard ---
@@ -599,7 +599,7 @@ TEST_F(Hauptfenster, EveryFocusableOrValueShowingControlHasANameAndARole) {
         return QAccessible::queryAccessibleInterface(Element<QWidget>(objekt));
     };
     EXPECT_EQ(zugang("sbEingabe")->text(QAccessible::Name),
-              QStringLiteral("Eingabewährung: Deut. Mark (DEM)"));
+              QStringLiteral("Eingabewährung: Deutsche Mark (DEM)"));
     EXPECT_EQ(zugang("sbAusgabe")->text(QAccessible::Name),
               QStringLiteral("Ausgabewährung: Euro (EUR)"));
     EXPECT_EQ(zugang("sbGroesse")->text(QAccessible::Name),
@@ -622,7 +622,7 @@ TEST_F(Hauptfenster, EveryFocusableOrValueShowingControlHasANameAndARole) {
               QStringLiteral("Nur das Ergebnis zeigen"));
     Waehle("sbAusgabe", "Italien", "Button2");
     EXPECT_EQ(zugang("sbAusgabe")->text(QAccessible::Name),
-              QStringLiteral("Ausgabewährung: Ital. Lire (ITL)"));
+              QStringLiteral("Ausgabewährung: Italienische Lire (ITL)"));
 }
 
 }  // namespace

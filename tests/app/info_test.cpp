@@ -563,7 +563,7 @@ TEST_F(Info, EveryControlHasAnAccessibleNameAndRole) {
         EXPECT_FALSE(zugang->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
         const QAccessible::Role erwartet = qobject_cast<QCheckBox*>(w)   ? QAccessible::CheckBox
                                            : qobject_cast<QLineEdit*>(w) ? QAccessible::EditableText
-                                           : qobject_cast<QLabel*>(w)    ? QAccessible::StaticText
+                                           : qobject_cast<QLabel*>(w)    ? QAccessible::Link
                                                                          : QAccessible::Button;
         EXPECT_EQ(zugang->role(), erwartet) << w->objectName().toStdString();
         ++geprueft;
