@@ -56,6 +56,8 @@ std::vector<std::string> Argumente(int argc, char** argv) {
 
 void BereiteEinAusgabeVor() {
     _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     alteKonsolenSeite = GetConsoleOutputCP();
     if (alteKonsolenSeite != 0 && alteKonsolenSeite != CP_UTF8) {
         SetConsoleOutputCP(CP_UTF8);

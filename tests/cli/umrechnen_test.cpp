@@ -72,16 +72,6 @@ std::wstring Zitiert(const std::wstring& argument) {
     return aus + L'"';
 }
 
-// Standard output and error are text streams on Windows; compare them as on Linux.
-std::string OhneCr(const std::string& text) {
-    std::string aus;
-    aus.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') aus += text[i];
-    }
-    return aus;
-}
-
 HANDLE OeffneErblich(const fs::path& datei, bool schreiben) {
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     return CreateFileW(datei.c_str(), schreiben ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ,
@@ -150,8 +140,9 @@ protected:
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
         lauf.status = static_cast<int>(status);
-        lauf.aus = OhneCr(LiesDatei(aus));
-        lauf.fehler = OhneCr(LiesDatei(fehler));
+        // Byte for byte: the tool writes no line end of its own making.
+        lauf.aus = LiesDatei(aus);
+        lauf.fehler = LiesDatei(fehler);
 #else
         std::vector<std::string> texte{programm.string()};
         texte.insert(texte.end(), argumente.begin(), argumente.end());
@@ -296,6 +287,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The whole text, not only what stands before the NUL.
         Fall{"NulSichtbar", Deutsch({"--von", "DEM", "--nach", "EUR"}), std::string("1\0002\n", 4),
              "Fehler: '1\\02' ist kein gültiger Gleitkommawert\n", 1},
+        // Each line keeps its own line end, on Windows as well.
+        Fall{"FeldmodusBehaeltZeilenenden",
+             Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
+             "a;100\r\nb;200\nc;300", "a;51,13\r\nb;102,26\nc;153,39\n", 0},
         Fall{"KopfzeileBleibt", Deutsch({"--von", "DEM", "--nach", "EUR", "--kopfzeile"}),
              "Betrag DM\r\n100\r\n", "Betrag DM\n51,13\n", 0},
         Fall{"DoppelstrichBeendetOptionen",
