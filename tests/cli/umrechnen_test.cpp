@@ -291,6 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"FeldmodusBehaeltZeilenenden",
              Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
              "a;100\r\nb;200\nc;300", "a;51,13\r\nb;102,26\nc;153,39\n", 0},
+        Fall{"FeldmodusNurCr",
+             Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
+             "a;100\rb;200\rc;300", "a;51,13\rb;102,26\rc;153,39\r", 0},
         Fall{"KopfzeileBleibt", Deutsch({"--von", "DEM", "--nach", "EUR", "--kopfzeile"}),
              "Betrag DM\r\n100\r\n", "Betrag DM\n51,13\n", 0},
         Fall{"DoppelstrichBeendetOptionen",
@@ -537,6 +540,27 @@ TEST_F(Umrechnen, UeberlangeZeileImFeldmodusUnveraendert) {
     EXPECT_EQ(lauf.fehler,
               "wechselwerk-umrechnen: Standardeingabe, Zeile 2: länger als 1 MiB, unverändert "
               "ausgegeben\n");
+    EXPECT_EQ(lauf.status, 1);
+}
+
+// Text in quotes is never converted: neither after the first MiB of a record
+// nor when the quote never closes, which is said with the line it opened on.
+TEST_F(Umrechnen, ZitierterTextBleibtUnveraendert) {
+    const auto argumente =
+        Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "3", "--trenner", ";"});
+    const std::string lang = "1;\"" + std::string(1100000, 'x') + "\n5;6;100\n7\";100\n";
+    Lauf lauf = Starte(argumente, lang + "8;9;100\n");
+    EXPECT_TRUE(lauf.aus == lang + "8;9;51,13\n") << "output differs";
+    EXPECT_EQ(lauf.fehler,
+              "wechselwerk-umrechnen: Standardeingabe, Zeile 1: länger als 1 MiB, unverändert "
+              "ausgegeben\n");
+    EXPECT_EQ(lauf.status, 1);
+
+    lauf = Starte(argumente, "1;\"abc;100\n2;x;100\n");
+    EXPECT_EQ(lauf.aus, "1;\"abc;100\n2;x;100\n");
+    EXPECT_EQ(lauf.fehler,
+              "wechselwerk-umrechnen: Standardeingabe, Zeile 1: Anführungszeichen aus Zeile 1 "
+              "wird nie geschlossen, alles ab hier unverändert ausgegeben\n");
     EXPECT_EQ(lauf.status, 1);
 }
 
