@@ -428,6 +428,29 @@ TEST_F(Umrechnen, HilfeGehtNachStandardausgabe) {
     }
 }
 
+// --kopfzeile leaves the first line as it is except where the lines get new
+// fields, so that each column keeps its title; the help names both cases.
+TEST_F(Umrechnen, KopfzeileWieInDerHilfe) {
+    const auto feld2 = Deutsch(
+        {"--von", "DEM", "--nach", "EUR,ITL", "--feld", "2", "--trenner", ";", "--kopfzeile"});
+    EXPECT_EQ(Starte(feld2, "Text;DM;x\na;100;b\n").aus, "Text;EUR;ITL;x\na;51,13;98.999,91;b\n");
+    auto anhaengen = feld2;
+    anhaengen.push_back("--anhaengen");
+    EXPECT_EQ(Starte(anhaengen, "Text;DM;x\na;100;b\n").aus,
+              "Text;DM;x;EUR;ITL\na;100;b;51,13;98.999,91\n");
+
+    const std::string hilfe = Starte({"--hilfe"}).aus;
+    const std::size_t anfang = hilfe.find("  --kopfzeile");
+    ASSERT_NE(anfang, std::string::npos);
+    // The entry's lines: the first, and those indented as far as its text.
+    std::size_t ende = hilfe.find('\n', anfang);
+    while (hilfe.compare(ende + 1, 25, std::string(25, ' ')) == 0)
+        ende = hilfe.find('\n', ende + 1);
+    const std::string eintrag = hilfe.substr(anfang, ende - anfang);
+    EXPECT_NE(eintrag.find("--anhaengen"), std::string::npos) << eintrag;
+    EXPECT_NE(eintrag.find("mehrere Ziele"), std::string::npos) << eintrag;
+}
+
 TEST_F(Umrechnen, VersionMitLizenz) {
     for (const char* version : {"--version", "-V"}) {
         const Lauf lauf = Starte({version, "--unbekannt"});
