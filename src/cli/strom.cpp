@@ -283,7 +283,7 @@ void Strom::Satz(std::string_view satz, std::string_view ende, std::string& aus,
         Feldsatz(satz, ende, kopf, aus, meldungen);
     } else if (kopf) {
         aus += satz;
-        aus += '\n';
+        aus += zeilenende_;
     } else {
         GanzeZeile(satz, aus);
     }
@@ -291,12 +291,13 @@ void Strom::Satz(std::string_view satz, std::string_view ende, std::string& aus,
 
 void Strom::GanzeZeile(std::string_view satz, std::string& aus) {
     if (kodierung_ != Kodierung::Cp1252) {
-        fehlerfrei_ &= RechneBetrag(auftrag_, satz, aus);
+        fehlerfrei_ &= RechneBetrag(auftrag_, satz, aus, zeilenende_);
         return;
     }
     const std::size_t anfang = aus.size();
-    fehlerfrei_ &= IstAscii(satz) ? RechneBetrag(auftrag_, satz, aus)
-                                  : RechneBetrag(auftrag_, AlsUtf8(satz, kodierung_), aus);
+    fehlerfrei_ &= IstAscii(satz)
+                       ? RechneBetrag(auftrag_, satz, aus, zeilenende_)
+                       : RechneBetrag(auftrag_, AlsUtf8(satz, kodierung_), aus, zeilenende_);
     if (!IstAscii(std::string_view(aus).substr(anfang))) {
         const std::string utf8 = aus.substr(anfang);
         aus.resize(anfang);
@@ -413,7 +414,8 @@ void Strom::EndeUeberlang(std::string& aus, std::string& meldungen) {
     fehlerfrei_ = false;
     ++saetze_;
     if (auftrag_.feld == 0) {
-        HaengeKodiertAn(aus, "Fehler: die Zeile ist länger als 1 MiB\n", kodierung_);
+        HaengeKodiertAn(aus, "Fehler: die Zeile ist länger als 1 MiB", kodierung_);
+        aus += zeilenende_;
         return;
     }
     if (!ueberlangZeilenanfang_) aus += zeilenende_;

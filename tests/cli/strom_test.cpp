@@ -216,8 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
         CsvFall{"CrImZitatVorDemErstenLf", kSemikolon3, "1;\"a\rb\";100\n2;\"c\nd\";x\n",
                 "1;\"a\rb\";51,13\n2;\"c\nd\";x\n",
                 "liste.csv, Zeile 2: Feld 3: 'x' ist kein gültiger Gleitkommawert\n"},
-        // Whole lines give lines of the tool's own, whatever ended them.
-        CsvFall{"GanzeZeilenNurCr", {}, "100\r\r1955,83\r-5", "51,13\n0,00\n1.000,00\n-2,56\n", ""},
+        // Whole lines give lines that end in LF, or in CR where the input's
+        // lines end in CR alone.
+        CsvFall{"GanzeZeilenNurCr", {}, "100\r\r1955,83\r-5", "51,13\r0,00\r1.000,00\r-2,56\r", ""},
         CsvFall{"MehrereZiele",
                 {"--nach", "EUR,ITL", "--feld", "2", "--trenner", ";"},
                 "a;100;b\n",

@@ -294,6 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"FeldmodusNurCr",
              Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
              "a;100\rb;200\rc;300", "a;51,13\rb;102,26\rc;153,39\r", 0},
+        // An LF is no line end where CR alone ends the lines.
+        Fall{"NurCr", Deutsch({"--von", "DEM", "--nach", "EUR"}), "100\r1\n2\r-5",
+             "51,13\rFehler: '1\n2' ist kein gültiger Gleitkommawert\r-2,56\r", 1},
         Fall{"KopfzeileBleibt", Deutsch({"--von", "DEM", "--nach", "EUR", "--kopfzeile"}),
              "Betrag DM\r\n100\r\n", "Betrag DM\n51,13\n", 0},
         Fall{"DoppelstrichBeendetOptionen",

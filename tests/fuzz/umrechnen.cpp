@@ -125,9 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::size_t stueck = 1 + (daten[5] - '0' + 256) % 64;
 
     const Lauf hin = Rechne(a, eingabe, stueck, kodierung);
-    // Whole lines give lines of the tool's own; field mode keeps the input's line ends.
-    const char ende = a.feld == 0 ? '\n' : hin.zeilenende;
-    const auto ein = Zeilen(eingabe, hin.zeilenende);
+    const char ende = hin.zeilenende;
+    const auto ein = Zeilen(eingabe, ende);
     const auto aus = Zeilen(hin.aus, ende);
     WW_PRUEFE(aus.size() == ein.size());
     WW_PRUEFE(hin.aus.empty() || hin.aus.back() == ende);
