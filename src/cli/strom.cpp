@@ -113,7 +113,7 @@ bool Strom::Vorlauf(std::string_view& stueck, std::string& aus, std::string& mel
         if (felder) vorlaufZustand_ = Schritt(vorlaufZustand_, c);
     }
     if (vorlauf_.size() + stueck.size() > kMaxZeile) {
-        // A first record this long goes out unchanged anyway.
+        // A first record this long is not converted anyway; take the usual line end.
         Entscheide('\n', aus, meldungen);
         return true;
     }
