@@ -243,7 +243,8 @@ Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
     return a;
 }
 
-bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& aus) {
+bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& aus,
+                  char zeilenende) {
     const Umrechnung& u = auftrag.umrechnung;
     const std::size_t anfang = aus.size();
     try {
@@ -253,7 +254,7 @@ bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& 
                 aus += u.Code(slot);
                 aus += '\t';
                 aus += u.Format(u.AusEuro(euro, slot));
-                aus += '\n';
+                aus += zeilenende;
             }
             return true;
         }
@@ -261,14 +262,14 @@ bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& 
             if (i > 0) aus += auftrag.trenner;
             HaengeFeldAn(aus, u.Format(u.AusEuro(euro, auftrag.ziele[i])), auftrag.trenner, false);
         }
-        aus += '\n';
+        aus += zeilenende;
         return true;
     } catch (const Fehler& f) {
         // A failing amount gives its one error line, not half a table.
         aus.resize(anfang);
         aus += "Fehler: ";
         aus += f.what();
-        aus += '\n';
+        aus += zeilenende;
         return false;
     }
 }

@@ -29,9 +29,10 @@ Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional);
 
 // Appends the output of one whole-line amount to `aus`: the results of the
 // targets separated by the field separator, or for "alle" one "CODE\tTEXT" line
-// per slot; on an error only "Fehler: " and its message. Each line ends in "\n".
-// Returns false on an error.
-bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& aus);
+// per slot; on an error only "Fehler: " and its message. Each line ends in
+// `zeilenende`. Returns false on an error.
+bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& aus,
+                  char zeilenende = '\n');
 
 // A field as a CSV writer puts it: in double quotes (inner quotes doubled) when
 // asked to or when it holds the separator, a quote or a line break.

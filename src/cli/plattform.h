@@ -1,6 +1,6 @@
 #pragma once
 // The few operating-system services the command-line tool needs: one POSIX and
-// one Windows branch behind a common face.
+// one Windows branch behind a common face, each in a file of its own.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,13 +13,21 @@ namespace ww::cli {
 // arguments are taken from the wide command line, not from the ANSI argv.
 std::vector<std::string> Argumente(int argc, char** argv);
 
-// Standard input untranslated (line endings are ours to handle), and a console
-// that shows UTF-8.
+// Standard input, output and error untranslated (line endings are ours to
+// handle, and field mode keeps every byte of a line), and a console that shows
+// UTF-8.
 void BereiteEinAusgabeVor();
 
 // The decimal and thousands separators of the user's regional settings, as the
 // window reads them. Leaves the C library's locale at "C" afterwards.
 Trennzeichen RegionaleTrennzeichen();
+
+// Qt's C locale, which the window falls back to when the system gives nothing.
+inline const Trennzeichen kCTrennzeichen{".", ","};
+
+// A thousands separator is needed for the number format and must differ from the
+// decimal separator; where the system has none, take the other of "." and ",".
+Trennzeichen VervollstaendigeTrennzeichen(std::string dezimal, std::string tausender);
 
 // Input files as descriptors; 0 is standard input, which BereiteEinAusgabeVor
 // has put into binary mode.

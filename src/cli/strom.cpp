@@ -12,7 +12,12 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kLf = "\n";
+constexpr std::string_view kCr = "\r";
 constexpr std::string_view kCrLf = "\r\n";
+
+std::string_view Umbruch(char zeilenende) {
+    return zeilenende == '\r' ? kCr : kLf;
+}
 
 // Field `nummer` (from 1) of a record as RFC 4180 has it, leniently: a quote
 // opens a quoted field only at the field's start, and what follows the closing
@@ -78,9 +83,54 @@ Strom::Strom(const Auftrag& auftrag, std::string name, Kodierung kodierung)
     : auftrag_(auftrag), name_(std::move(name)), kodierung_(kodierung) {}
 
 void Strom::Weiter(std::string_view stueck, std::string& aus, std::string& meldungen) {
+    if (stueck.empty() || (zeilenende_ == '\0' && !Vorlauf(stueck, aus, meldungen))) return;
+    Verarbeite(stueck, aus, meldungen);
+}
+
+// Only the first line end outside quotes tells whether a CR alone ends a line,
+// and so where the lines of the first record are; till then the input waits in
+// vorlauf_. True once that is decided, with `stueck` cut to what is left of it.
+bool Strom::Vorlauf(std::string_view& stueck, std::string& aus, std::string& meldungen) {
+    if (crWartet_) {
+        crWartet_ = false;
+        Entscheide(stueck.front() == '\n' ? '\n' : '\r', aus, meldungen);
+        return true;
+    }
+    const bool felder = auftrag_.feld != 0;
+    for (std::size_t i = 0; i < stueck.size(); ++i) {
+        const char c = stueck[i];
+        if ((c == '\n' || c == '\r') && !(felder && vorlaufZustand_ == Zustand::Zitiert)) {
+            if (c == '\r' && i + 1 == stueck.size()) {
+                vorlauf_ += stueck;
+                crWartet_ = true;
+                return false;
+            }
+            vorlauf_ += stueck.substr(0, i);
+            stueck.remove_prefix(i);
+            Entscheide(c == '\r' && stueck[1] != '\n' ? '\r' : '\n', aus, meldungen);
+            return true;
+        }
+        if (felder) vorlaufZustand_ = Schritt(vorlaufZustand_, c);
+    }
+    if (vorlauf_.size() + stueck.size() > kMaxZeile) {
+        // A first record this long is not converted anyway; take the usual line end.
+        Entscheide('\n', aus, meldungen);
+        return true;
+    }
+    vorlauf_ += stueck;
+    return false;
+}
+
+void Strom::Entscheide(char zeilenende, std::string& aus, std::string& meldungen) {
+    zeilenende_ = zeilenende;
+    const std::string vorlauf = std::exchange(vorlauf_, std::string());
+    Verarbeite(vorlauf, aus, meldungen);
+}
+
+void Strom::Verarbeite(std::string_view stueck, std::string& aus, std::string& meldungen) {
     const bool felder = auftrag_.feld != 0;
     while (!stueck.empty()) {
-        const void* nl = std::memchr(stueck.data(), '\n', stueck.size());
+        const void* nl = std::memchr(stueck.data(), zeilenende_, stueck.size());
         const std::size_t laenge =
             nl == nullptr ? stueck.size()
                           : static_cast<std::size_t>(static_cast<const char*>(nl) - stueck.data());
@@ -90,7 +140,11 @@ void Strom::Weiter(std::string_view stueck, std::string& aus, std::string& meldu
         if (!ueberlang_ && angefangen_.size() + teil.size() > kMaxZeile) {
             BeginneUeberlang(teil, aus);
         } else if (ueberlang_) {
-            if (felder) aus += teil;
+            if (felder && !teil.empty()) {
+                aus += teil;
+                ueberlangZustand_ = Weiterlesen(ueberlangZustand_, teil);
+                ueberlangZeilenanfang_ = false;
+            }
         } else if (nl == nullptr) {
             if (angefangen_.empty()) satzZeile_ = zeilen_ + 1;
             angefangen_ += teil;
@@ -100,33 +154,53 @@ void Strom::Weiter(std::string_view stueck, std::string& aus, std::string& meldu
         }
         if (nl != nullptr) {
             ++zeilen_;
-            if (ueberlang_) EndeUeberlang(aus, meldungen);
+            if (ueberlang_ && felder && ueberlangZustand_ == Zustand::Zitiert) {
+                // Text inside quotes is never a record of its own.
+                aus += zeilenende_;
+                ueberlangZeilenanfang_ = true;
+            } else if (ueberlang_) {
+                EndeUeberlang(aus, meldungen);
+            }
         }
     }
 }
 
 void Strom::Ende(std::string& aus, std::string& meldungen) {
+    if (zeilenende_ == '\0') Entscheide(crWartet_ ? '\r' : '\n', aus, meldungen);
+    crWartet_ = false;
     if (ueberlang_) {
         EndeUeberlang(aus, meldungen);
         return;
     }
     if (angefangen_.empty()) return;
+    const bool felder = auftrag_.feld != 0;
     std::string_view satz = angefangen_;
     std::string_view ende = letztesEnde_;
+    Zustand z = zustand_;
     if (fortgesetzt_ && angefangen_.size() == zeilenAnfang_) {
-        satz.remove_suffix(1);  // its last line ended after all; the quote never closed
-        ende = kLf;
+        satz.remove_suffix(1);  // its last line ended after all, inside quotes
+        ende = Umbruch(zeilenende_);
+    } else if (felder) {
+        z = Weiterlesen(zustand_, satz.substr(zeilenAnfang_));
     }
-    if (satz.ends_with('\r')) {
+    if (zeilenende_ == '\n' && satz.ends_with('\r')) {
         satz.remove_suffix(1);
         ende = kCrLf;
     }
-    Satz(satz, ende, aus, meldungen);
+    if (felder && z == Zustand::Zitiert) {
+        // The quoted field swallowed the rest of the input: none of it is a
+        // field of its own, so none of it is converted.
+        aus += satz;
+        aus += ende;
+        MeldeOffenesZitat(meldungen);
+    } else {
+        Satz(satz, ende, aus, meldungen);
+    }
     angefangen_.clear();
     fortgesetzt_ = false;
 }
 
-// One line read to its "\n", which is not part of `zeile`.
+// One line read to its line end, which is not part of `zeile`.
 void Strom::Zeile(std::string_view zeile, std::string& aus, std::string& meldungen) {
     std::string_view satz = zeile;
     std::size_t neu = 0;  // where this line starts in the record
@@ -142,15 +216,15 @@ void Strom::Zeile(std::string_view zeile, std::string& aus, std::string& meldung
         if (z == Zustand::Zitiert) {
             // A quoted field goes on in the next line: RFC 4180 allows line breaks in it.
             if (angefangen_.empty()) angefangen_ = zeile;
-            angefangen_ += '\n';
+            angefangen_ += zeilenende_;
             zeilenAnfang_ = angefangen_.size();
             zustand_ = z;
             fortgesetzt_ = true;
             return;
         }
     }
-    std::string_view ende = kLf;
-    if (satz.ends_with('\r')) {
+    std::string_view ende = Umbruch(zeilenende_);
+    if (zeilenende_ == '\n' && satz.ends_with('\r')) {
         satz.remove_suffix(1);
         ende = kCrLf;
     }
@@ -162,28 +236,33 @@ void Strom::Zeile(std::string_view zeile, std::string& aus, std::string& meldung
     fortgesetzt_ = false;
 }
 
-Strom::Zustand Strom::Weiterlesen(Zustand z, std::string_view text) const {
-    if (z != Zustand::Zitiert && std::memchr(text.data(), '"', text.size()) == nullptr) {
-        return Zustand::Unzitiert;
-    }
+Strom::Zustand Strom::Schritt(Zustand z, char c) const {
     const char trenner = auftrag_.trenner;
+    switch (z) {
+        case Zustand::Feldanfang:
+            return c == '"' ? Zustand::Zitiert : c == trenner ? z : Zustand::Unzitiert;
+        case Zustand::Unzitiert:
+            return c == trenner ? Zustand::Feldanfang : z;
+        case Zustand::Zitiert:
+            return c == '"' ? Zustand::ZitatZu : z;
+        case Zustand::ZitatZu:
+            return c == '"'       ? Zustand::Zitiert
+                   : c == trenner ? Zustand::Feldanfang
+                                  : Zustand::Unzitiert;
+    }
+    return z;
+}
+
+// `text` is part of the line being read, not necessarily all of it.
+Strom::Zustand Strom::Weiterlesen(Zustand z, std::string_view text) {
+    if (text.empty()) return z;
+    if (z != Zustand::Zitiert && std::memchr(text.data(), '"', text.size()) == nullptr) {
+        return text.back() == auftrag_.trenner ? Zustand::Feldanfang : Zustand::Unzitiert;
+    }
     for (const char c : text) {
-        switch (z) {
-            case Zustand::Feldanfang:
-                z = c == '"' ? Zustand::Zitiert : c == trenner ? z : Zustand::Unzitiert;
-                break;
-            case Zustand::Unzitiert:
-                if (c == trenner) z = Zustand::Feldanfang;
-                break;
-            case Zustand::Zitiert:
-                if (c == '"') z = Zustand::ZitatZu;
-                break;
-            case Zustand::ZitatZu:
-                z = c == '"'       ? Zustand::Zitiert
-                    : c == trenner ? Zustand::Feldanfang
-                                   : Zustand::Unzitiert;
-                break;
-        }
+        const Zustand neu = Schritt(z, c);
+        if (z == Zustand::Feldanfang && neu == Zustand::Zitiert) zitatZeile_ = zeilen_ + 1;
+        z = neu;
     }
     return z;
 }
@@ -204,7 +283,7 @@ void Strom::Satz(std::string_view satz, std::string_view ende, std::string& aus,
         Feldsatz(satz, ende, kopf, aus, meldungen);
     } else if (kopf) {
         aus += satz;
-        aus += '\n';
+        aus += zeilenende_;
     } else {
         GanzeZeile(satz, aus);
     }
@@ -212,12 +291,13 @@ void Strom::Satz(std::string_view satz, std::string_view ende, std::string& aus,
 
 void Strom::GanzeZeile(std::string_view satz, std::string& aus) {
     if (kodierung_ != Kodierung::Cp1252) {
-        fehlerfrei_ &= RechneBetrag(auftrag_, satz, aus);
+        fehlerfrei_ &= RechneBetrag(auftrag_, satz, aus, zeilenende_);
         return;
     }
     const std::size_t anfang = aus.size();
-    fehlerfrei_ &= IstAscii(satz) ? RechneBetrag(auftrag_, satz, aus)
-                                  : RechneBetrag(auftrag_, AlsUtf8(satz, kodierung_), aus);
+    fehlerfrei_ &= IstAscii(satz)
+                       ? RechneBetrag(auftrag_, satz, aus, zeilenende_)
+                       : RechneBetrag(auftrag_, AlsUtf8(satz, kodierung_), aus, zeilenende_);
     if (!IstAscii(std::string_view(aus).substr(anfang))) {
         const std::string utf8 = aus.substr(anfang);
         aus.resize(anfang);
@@ -264,7 +344,7 @@ void Strom::Feldsatz(std::string_view satz, std::string_view ende, bool kopf, st
     if (kopf) {
         // A broken title, or one over several lines, stays as it is: the output
         // keeps the input's lines.
-        if (f.gefunden && (f.kaputt || f.inhalt.find('\n') != std::string_view::npos) &&
+        if (f.gefunden && (f.kaputt || f.inhalt.find_first_of("\r\n") != std::string_view::npos) &&
             !a.anhaengen) {
             aus += satz;
             aus += ende;
@@ -315,6 +395,9 @@ void Strom::Feldsatz(std::string_view satz, std::string_view ende, bool kopf, st
 void Strom::BeginneUeberlang(std::string_view stueck, std::string& aus) {
     if (angefangen_.empty()) satzZeile_ = zeilen_ + 1;
     if (auftrag_.feld != 0) {
+        const std::string_view zeile = std::string_view(angefangen_).substr(zeilenAnfang_);
+        ueberlangZustand_ = Weiterlesen(Weiterlesen(zustand_, zeile), stueck);
+        ueberlangZeilenanfang_ = false;
         aus += angefangen_;
         aus += stueck;
     }
@@ -330,12 +413,23 @@ void Strom::EndeUeberlang(std::string& aus, std::string& meldungen) {
     ueberlang_ = false;
     fehlerfrei_ = false;
     ++saetze_;
-    if (auftrag_.feld != 0) {
-        aus += '\n';
-        Melde(meldungen, "länger als 1 MiB, unverändert ausgegeben");
-    } else {
-        HaengeKodiertAn(aus, "Fehler: die Zeile ist länger als 1 MiB\n", kodierung_);
+    if (auftrag_.feld == 0) {
+        HaengeKodiertAn(aus, "Fehler: die Zeile ist länger als 1 MiB", kodierung_);
+        aus += zeilenende_;
+        return;
     }
+    if (!ueberlangZeilenanfang_) aus += zeilenende_;
+    if (ueberlangZustand_ == Zustand::Zitiert) {
+        MeldeOffenesZitat(meldungen);
+    } else {
+        Melde(meldungen, "länger als 1 MiB, unverändert ausgegeben");
+    }
+}
+
+void Strom::MeldeOffenesZitat(std::string& meldungen) {
+    fehlerfrei_ = false;
+    Melde(meldungen, "Anführungszeichen aus Zeile " + std::to_string(zitatZeile_) +
+                         " wird nie geschlossen, alles ab hier unverändert ausgegeben");
 }
 
 void Strom::Melde(std::string& meldungen, std::string_view text) {

@@ -17,8 +17,8 @@ namespace ww::cli {
 class Strom {
 public:
     // A line (a record in field mode) longer than this is not kept in memory:
-    // it is passed through unchanged in field mode, and is an error line when
-    // whole lines are converted.
+    // it is passed through unchanged in field mode, to the end of its quoted
+    // field if one goes on, and is an error line when whole lines are converted.
     static constexpr std::size_t kMaxZeile = 1 << 20;
 
     // `name` starts every message, e.g. "preise.csv". `kodierung` is the
@@ -27,16 +27,22 @@ public:
 
     // Output lines go to `aus`, messages (one line each) to `meldungen`.
     void Weiter(std::string_view stueck, std::string& aus, std::string& meldungen);
-    // The end of the input: a last line without a line end gets one.
+    // The end of the input: a last line without a line end gets one. In field
+    // mode a quoted field that never closed leaves its record as it was.
     void Ende(std::string& aus, std::string& meldungen);
 
     bool Fehlerfrei() const { return fehlerfrei_; }
     Kodierung kodierung() const { return kodierung_; }
+    // '\r' when the input's lines end in CR alone, else '\n' (also for CR LF).
+    char zeilenende() const { return zeilenende_ == '\r' ? '\r' : '\n'; }
 
 private:
     // Where a record stands after its last line: does a quoted field go on?
     enum class Zustand : std::uint8_t { Feldanfang, Unzitiert, Zitiert, ZitatZu };
 
+    bool Vorlauf(std::string_view& stueck, std::string& aus, std::string& meldungen);
+    void Entscheide(char zeilenende, std::string& aus, std::string& meldungen);
+    void Verarbeite(std::string_view stueck, std::string& aus, std::string& meldungen);
     void Zeile(std::string_view zeile, std::string& aus, std::string& meldungen);
     void Satz(std::string_view satz, std::string_view ende, std::string& aus,
               std::string& meldungen);
@@ -45,19 +51,30 @@ private:
                   std::string& meldungen);
     void BeginneUeberlang(std::string_view stueck, std::string& aus);
     void EndeUeberlang(std::string& aus, std::string& meldungen);
+    void MeldeOffenesZitat(std::string& meldungen);
     void Melde(std::string& meldungen, std::string_view text);
-    Zustand Weiterlesen(Zustand z, std::string_view text) const;
+    Zustand Schritt(Zustand z, char c) const;
+    Zustand Weiterlesen(Zustand z, std::string_view text);
 
     const Auftrag& auftrag_;
     std::string name_;
     Kodierung kodierung_;
+    // The input's line end, decided by its first one outside quotes: '\r' for
+    // CR alone, '\n' for LF and CR LF, '\0' while none was seen.
+    char zeilenende_ = '\0';
+    std::string vorlauf_;                           // the input up to then, at most kMaxZeile bytes
+    Zustand vorlaufZustand_ = Zustand::Feldanfang;  // after vorlauf_
+    bool crWartet_ = false;                         // vorlauf_ ends in that CR: does LF follow?
     std::string angefangen_;                 // the record so far, when it is not all in one piece
     bool fortgesetzt_ = false;               // angefangen_ starts with whole lines of the record
     std::size_t zeilenAnfang_ = 0;           // where the line being read starts in angefangen_
     Zustand zustand_ = Zustand::Feldanfang;  // after the whole lines in angefangen_
     bool ueberlang_ = false;                 // in a record longer than kMaxZeile
-    std::uint64_t zeilen_ = 0;               // lines read to their end
-    std::uint64_t satzZeile_ = 1;            // the line the current record starts on
+    Zustand ueberlangZustand_ = Zustand::Feldanfang;  // after what of it went out
+    bool ueberlangZeilenanfang_ = false;  // and that ended with a line end inside quotes
+    std::uint64_t zeilen_ = 0;            // lines read to their end
+    std::uint64_t satzZeile_ = 1;         // the line the current record starts on
+    std::uint64_t zitatZeile_ = 0;        // the line the last quoted field opened on
     std::uint64_t saetze_ = 0;
     std::string_view letztesEnde_ = "\n";
     bool fehlerfrei_ = true;

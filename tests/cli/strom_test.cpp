@@ -2,6 +2,7 @@
 // the two encodings, and the round trip of an amount through two currencies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -192,9 +193,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "1;\"Notiz\r\nzweite Zeile\";100\r\n2;\"x\n\";y\n3;c;300\n",
                 "1;\"Notiz\r\nzweite Zeile\";51,13\r\n2;\"x\n\";y\n3;c;153,39\n",
                 "liste.csv, Zeile 3: Feld 3: 'y' ist kein gültiger Gleitkommawert\n"},
-        CsvFall{"ZitatBisZumEnde", kSemikolon3, "1;\"offen;100\n2;b;200\n",
-                "1;\"offen;100\n2;b;200\n",
-                "liste.csv, Zeile 1: Feld 3 fehlt, die Zeile hat nur 2 Felder\n"},
+        // A quote that never closes leaves everything from its record on as it
+        // was, also a field before it, and says where it opened.
+        CsvFall{"ZitatBisZumEnde", kSemikolon3, "1;a;100\n2;\"offen;100\n3;b;200\n",
+                "1;a;51,13\n2;\"offen;100\n3;b;200\n",
+                "liste.csv, Zeile 2: Anführungszeichen aus Zeile 2 wird nie geschlossen, alles ab "
+                "hier unverändert ausgegeben\n"},
+        CsvFall{"ZitatBisZumEndeHinterDemFeld",
+                {"--feld", "1", "--trenner", ";"},
+                "100;\"a\nb\";\"offen\n200;x",
+                "100;\"a\nb\";\"offen\n200;x\n",
+                "liste.csv, Zeile 1: Anführungszeichen aus Zeile 2 wird nie geschlossen, alles ab "
+                "hier unverändert ausgegeben\n"},
+        // Lines that end in CR alone, as old Mac files have them, stay so; a
+        // CR in quotes and an LF outside them are no line ends there.
+        CsvFall{"NurCr", kSemikolon3, "1;\"x\ry\";100\r2;b\nc;200\r3;c;z\r4;d;400",
+                "1;\"x\ry\";51,13\r2;b\nc;102,26\r3;c;z\r4;d;204,52\r",
+                "liste.csv, Zeile 4: Feld 3: 'z' ist kein gültiger Gleitkommawert\n"},
+        CsvFall{"NurCrEineZeile", kSemikolon3, "1;a;100\r", "1;a;51,13\r", ""},
+        // The first line end outside quotes decides: a CR in quotes before it
+        // leaves the LF lines of the file as they are.
+        CsvFall{"CrImZitatVorDemErstenLf", kSemikolon3, "1;\"a\rb\";100\n2;\"c\nd\";x\n",
+                "1;\"a\rb\";51,13\n2;\"c\nd\";x\n",
+                "liste.csv, Zeile 2: Feld 3: 'x' ist kein gültiger Gleitkommawert\n"},
+        // Whole lines give lines that end in LF, or in CR where the input's
+        // lines end in CR alone.
+        CsvFall{"GanzeZeilenNurCr", {}, "100\r\r1955,83\r-5", "51,13\r0,00\r1.000,00\r-2,56\r", ""},
         CsvFall{"MehrereZiele",
                 {"--nach", "EUR,ITL", "--feld", "2", "--trenner", ";"},
                 "a;100;b\n",
@@ -219,6 +243,40 @@ INSTANTIATE_TEST_SUITE_P(
                 "51,13;a\n",
                 ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A record over the limit goes out unchanged to its real end: a line break in
+// a quoted field does not end it, wherever the field opens, and the text after
+// the break is not converted. The lines are counted on through it.
+TEST(FeldmodusUeberlang, BisZumEndeSeinesZitats) {
+    const Auftrag a =
+        Vorbereitet({"--von", "DEM", "--nach", "EUR", "--feld", "3", "--trenner", ";"});
+    const std::string x(Strom::kMaxZeile + 100, 'x');
+    const std::string ueberlang = "liste.csv, Zeile 2: länger als 1 MiB, unverändert ausgegeben\n";
+    for (const std::string& satz :
+         {"1;\"" + x + "\r\n5;6;100\r\n7\";100\r\n", "1;" + x + ";\"\n5;6;100\n\n7\";100\n"}) {
+        const std::string ein = "0;a;100\n" + satz + "8;9;200\n9;b;y";
+        const std::string aus = "0;a;51,13\n" + satz + "8;9;102,26\n9;b;y\n";
+        for (const std::size_t stueck : {std::size_t{0}, std::size_t{1} << 14, std::size_t{7}}) {
+            const Ergebnis e = Lauf(a, ein, stueck);
+            EXPECT_TRUE(e.aus == aus) << "pieces of " << stueck;
+            const auto zeile = 3 + std::count(satz.begin(), satz.end(), '\n');
+            EXPECT_EQ(e.meldungen, ueberlang + "liste.csv, Zeile " + std::to_string(zeile) +
+                                       ": Feld 3: 'y' ist kein gültiger Gleitkommawert\n")
+                << stueck;
+        }
+    }
+    // A quote that never closes takes the rest of the input with it, unchanged.
+    for (const std::string& rest : {std::string("\n"), std::string("\n3;b;200")}) {
+        const std::string ein = "1;a;100\n2;\"" + x + "\n3;b;200" + rest;
+        const Ergebnis e = Lauf(a, ein, 1 << 14);
+        EXPECT_TRUE(e.aus ==
+                    "1;a;51,13\n2;\"" + x + "\n3;b;200" + rest + (rest == "\n" ? "" : "\n"));
+        EXPECT_EQ(
+            e.meldungen,
+            "liste.csv, Zeile 2: Anführungszeichen aus Zeile 2 wird nie geschlossen, alles ab "
+            "hier unverändert ausgegeben\n");
+    }
+}
 
 // Windows-1252 in, Windows-1252 out: the unchanged fields keep their bytes and
 // the new ones are written in the same code page.

@@ -72,16 +72,6 @@ std::wstring Zitiert(const std::wstring& argument) {
     return aus + L'"';
 }
 
-// Standard output and error are text streams on Windows; compare them as on Linux.
-std::string OhneCr(const std::string& text) {
-    std::string aus;
-    aus.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') aus += text[i];
-    }
-    return aus;
-}
-
 HANDLE OeffneErblich(const fs::path& datei, bool schreiben) {
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     return CreateFileW(datei.c_str(), schreiben ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ,
@@ -150,8 +140,9 @@ protected:
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
         lauf.status = static_cast<int>(status);
-        lauf.aus = OhneCr(LiesDatei(aus));
-        lauf.fehler = OhneCr(LiesDatei(fehler));
+        // Byte for byte: the tool writes no line end of its own making.
+        lauf.aus = LiesDatei(aus);
+        lauf.fehler = LiesDatei(fehler);
 #else
         std::vector<std::string> texte{programm.string()};
         texte.insert(texte.end(), argumente.begin(), argumente.end());
@@ -296,6 +287,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The whole text, not only what stands before the NUL.
         Fall{"NulSichtbar", Deutsch({"--von", "DEM", "--nach", "EUR"}), std::string("1\0002\n", 4),
              "Fehler: '1\\02' ist kein gültiger Gleitkommawert\n", 1},
+        // Each line keeps its own line end, on Windows as well.
+        Fall{"FeldmodusBehaeltZeilenenden",
+             Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
+             "a;100\r\nb;200\nc;300", "a;51,13\r\nb;102,26\nc;153,39\n", 0},
+        Fall{"FeldmodusNurCr",
+             Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
+             "a;100\rb;200\rc;300", "a;51,13\rb;102,26\rc;153,39\r", 0},
+        // An LF is no line end where CR alone ends the lines.
+        Fall{"NurCr", Deutsch({"--von", "DEM", "--nach", "EUR"}), "100\r1\n2\r-5",
+             "51,13\rFehler: '1\n2' ist kein gültiger Gleitkommawert\r-2,56\r", 1},
         Fall{"KopfzeileBleibt", Deutsch({"--von", "DEM", "--nach", "EUR", "--kopfzeile"}),
              "Betrag DM\r\n100\r\n", "Betrag DM\n51,13\n", 0},
         Fall{"DoppelstrichBeendetOptionen",
@@ -430,6 +431,29 @@ TEST_F(Umrechnen, HilfeGehtNachStandardausgabe) {
     }
 }
 
+// --kopfzeile leaves the first line as it is except where the lines get new
+// fields, so that each column keeps its title; the help names both cases.
+TEST_F(Umrechnen, KopfzeileWieInDerHilfe) {
+    const auto feld2 = Deutsch(
+        {"--von", "DEM", "--nach", "EUR,ITL", "--feld", "2", "--trenner", ";", "--kopfzeile"});
+    EXPECT_EQ(Starte(feld2, "Text;DM;x\na;100;b\n").aus, "Text;EUR;ITL;x\na;51,13;98.999,91;b\n");
+    auto anhaengen = feld2;
+    anhaengen.push_back("--anhaengen");
+    EXPECT_EQ(Starte(anhaengen, "Text;DM;x\na;100;b\n").aus,
+              "Text;DM;x;EUR;ITL\na;100;b;51,13;98.999,91\n");
+
+    const std::string hilfe = Starte({"--hilfe"}).aus;
+    const std::size_t anfang = hilfe.find("  --kopfzeile");
+    ASSERT_NE(anfang, std::string::npos);
+    // The entry's lines: the first, and those indented as far as its text.
+    std::size_t ende = hilfe.find('\n', anfang);
+    while (hilfe.compare(ende + 1, 25, std::string(25, ' ')) == 0)
+        ende = hilfe.find('\n', ende + 1);
+    const std::string eintrag = hilfe.substr(anfang, ende - anfang);
+    EXPECT_NE(eintrag.find("--anhaengen"), std::string::npos) << eintrag;
+    EXPECT_NE(eintrag.find("mehrere Ziele"), std::string::npos) << eintrag;
+}
+
 TEST_F(Umrechnen, VersionMitLizenz) {
     for (const char* version : {"--version", "-V"}) {
         const Lauf lauf = Starte({version, "--unbekannt"});
@@ -542,6 +566,27 @@ TEST_F(Umrechnen, UeberlangeZeileImFeldmodusUnveraendert) {
     EXPECT_EQ(lauf.fehler,
               "wechselwerk-umrechnen: Standardeingabe, Zeile 2: länger als 1 MiB, unverändert "
               "ausgegeben\n");
+    EXPECT_EQ(lauf.status, 1);
+}
+
+// Text in quotes is never converted: neither after the first MiB of a record
+// nor when the quote never closes, which is said with the line it opened on.
+TEST_F(Umrechnen, ZitierterTextBleibtUnveraendert) {
+    const auto argumente =
+        Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "3", "--trenner", ";"});
+    const std::string lang = "1;\"" + std::string(1100000, 'x') + "\n5;6;100\n7\";100\n";
+    Lauf lauf = Starte(argumente, lang + "8;9;100\n");
+    EXPECT_TRUE(lauf.aus == lang + "8;9;51,13\n") << "output differs";
+    EXPECT_EQ(lauf.fehler,
+              "wechselwerk-umrechnen: Standardeingabe, Zeile 1: länger als 1 MiB, unverändert "
+              "ausgegeben\n");
+    EXPECT_EQ(lauf.status, 1);
+
+    lauf = Starte(argumente, "1;\"abc;100\n2;x;100\n");
+    EXPECT_EQ(lauf.aus, "1;\"abc;100\n2;x;100\n");
+    EXPECT_EQ(lauf.fehler,
+              "wechselwerk-umrechnen: Standardeingabe, Zeile 1: Anführungszeichen aus Zeile 1 "
+              "wird nie geschlossen, alles ab hier unverändert ausgegeben\n");
     EXPECT_EQ(lauf.status, 1);
 }
 

@@ -5,10 +5,11 @@
 //   (tab unless ';', ',' or '|'), 3 field number ('1' to '4'), 4 encoding
 //   ('0' open, '1' UTF-8, '2' Windows-1252), 5 piece size ('0' is 1 byte),
 //   6 source slot ('A' is 1, 'L' the euro), 7 and 8 the targets.
-// Checked: as many output lines as input lines; in field mode a line with a
-// message stays as it was and --anhaengen keeps every line as its start; new
-// amounts read back (whole lines directly, field mode by a second run the
-// other way round, which must find no other faults than the first).
+// Checked: as many output lines as input lines (split at the line ends the
+// tool found); in field mode a line with a message stays as it was and
+// --anhaengen keeps every line as its start; new amounts read back (whole
+// lines directly, field mode by a second run the other way round, which must
+// find no other faults than the first).
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ struct Lauf {
     std::string aus;
     std::string meldungen;
     Kodierung kodierung = Kodierung::Offen;
+    char zeilenende = '\n';  // of the input, as the tool read it
 };
 
 Lauf Rechne(const Auftrag& a, std::string_view eingabe, std::size_t stueck, Kodierung k) {
@@ -40,14 +42,15 @@ Lauf Rechne(const Auftrag& a, std::string_view eingabe, std::size_t stueck, Kodi
     strom.Ende(l.aus, l.meldungen);
     WW_PRUEFE(a.feld == 0 || strom.Fehlerfrei() == l.meldungen.empty());
     l.kodierung = strom.kodierung();
+    l.zeilenende = strom.zeilenende();
     return l;
 }
 
-// Lines without their "\n"; a last line without one counts as well.
-std::vector<std::string_view> Zeilen(std::string_view text) {
+// Lines without their line end; a last line without one counts as well.
+std::vector<std::string_view> Zeilen(std::string_view text, char zeilenende = '\n') {
     std::vector<std::string_view> zeilen;
     while (!text.empty()) {
-        const auto nl = text.find('\n');
+        const auto nl = text.find(zeilenende);
         zeilen.push_back(text.substr(0, nl));
         if (nl == std::string_view::npos) break;
         text.remove_prefix(nl + 1);
@@ -122,10 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::size_t stueck = 1 + (daten[5] - '0' + 256) % 64;
 
     const Lauf hin = Rechne(a, eingabe, stueck, kodierung);
-    const auto ein = Zeilen(eingabe);
-    const auto aus = Zeilen(hin.aus);
+    const char ende = hin.zeilenende;
+    const auto ein = Zeilen(eingabe, ende);
+    const auto aus = Zeilen(hin.aus, ende);
     WW_PRUEFE(aus.size() == ein.size());
-    WW_PRUEFE(hin.aus.empty() || hin.aus.back() == '\n');
+    WW_PRUEFE(hin.aus.empty() || hin.aus.back() == ende);
 
     // Amounts in Windows-1252 may have lost a separator the code page lacks.
     const bool lesbar = hin.kodierung != Kodierung::Cp1252;
@@ -139,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     // A last line without a line end gets the one of the line before it.
-    const bool offenesEnde = !eingabe.empty() && eingabe.back() != '\n';
+    const bool offenesEnde = !eingabe.empty() && eingabe.back() != ende;
     auto gleich = [&](std::size_t i) {
         return aus[i] == ein[i] ||
                (offenesEnde && i + 1 == ein.size() && aus[i] == std::string(ein[i]) + '\r');
@@ -151,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (a.anhaengen) {
         for (std::size_t i = 0; i < ein.size(); ++i) {
             std::string_view e = ein[i];
-            if (e.ends_with('\r')) e.remove_suffix(1);
+            if (ende == '\n' && e.ends_with('\r')) e.remove_suffix(1);
             WW_PRUEFE(aus[i].starts_with(e));
         }
         return 0;
@@ -164,7 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     zurueck.umrechnung.Eingabewaehrung = a.ziele.front();
     zurueck.ziele = {u.Eingabewaehrung};
     const Lauf rueck = Rechne(zurueck, hin.aus, stueck, hin.kodierung);
-    WW_PRUEFE(Zeilen(rueck.aus).size() == ein.size());
+    WW_PRUEFE(rueck.zeilenende == ende);
+    WW_PRUEFE(Zeilen(rueck.aus, ende).size() == ein.size());
     WW_PRUEFE(TextFehlerZeilen(rueck.meldungen) == TextFehlerZeilen(hin.meldungen));
     return 0;
 }
