@@ -14,6 +14,7 @@
 #include <QString>
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 
 #include "app/bilder.h"
 #include "icon_zeichnen.h"
@@ -23,14 +24,8 @@ namespace {
 using namespace ww::icon;
 
 // Qt's icon writer stores 32 bits per pixel; the Windows icon is to keep its
-// 16 colours, so it is written by hand: one 4-bit image with its AND mask.
-QByteArray Ico16(const QImage& bild) {
-    const int w = bild.width();
-    const int h = bild.height();
-    const int xorZeile = (w / 2 + 3) / 4 * 4;
-    const int andZeile = ((w + 7) / 8 + 3) / 4 * 4;
-    const quint32 groesse = 40 + 16 * 4 + xorZeile * h + andZeile * h;
-
+// 16 colours, so it is written by hand: 4-bit images, each with its AND mask.
+QByteArray Ico16(std::initializer_list<QImage> bilder) {
     QByteArray daten;
     auto u8 = [&daten](int v) { daten.append(static_cast<char>(v & 0xff)); };
     auto u16 = [&u8](int v) {
@@ -47,34 +42,52 @@ QByteArray Ico16(const QImage& bild) {
     auto folge32 = [&u32](std::initializer_list<quint32> werte) {
         for (quint32 v : werte) u32(v);
     };
+    auto zeilen = [](const QImage& bild) {  // bytes per row of the colours and of the mask
+        const int w = bild.width();
+        return std::pair{(w / 2 + 3) / 4 * 4, ((w + 7) / 8 + 3) / 4 * 4};
+    };
+    auto groesse = [&zeilen](const QImage& bild) {
+        const auto [xorZeile, andZeile] = zeilen(bild);
+        return quint32(40 + 16 * 4 + (xorZeile + andZeile) * bild.height());
+    };
 
-    folge16({0, 1, 1});                 // icon directory with one image
-    for (int v : {w, h, 16, 0}) u8(v);  // its entry: 16 colours, 4 bits, offset 22
-    folge16({1, 4});
-    folge32({groesse, 6 + 16});
-    // Bitmap header; the height counts the mask too.
-    folge32({40, quint32(w), quint32(2 * h)});
-    folge16({1, 4});
-    folge32({0, groesse - 40, 0, 0, 16, 0});
-    for (int i = 0; i < 16; ++i) {
-        const QRgb c = i < bild.colorCount() ? bild.color(i) : 0;
-        for (int v : {qBlue(c), qGreen(c), qRed(c), 0}) u8(v);
+    const int anzahl = int(bilder.size());
+    folge16({0, 1, anzahl});  // icon directory
+    quint32 lage = 6 + 16 * quint32(anzahl);
+    for (const QImage& bild : bilder) {  // its entries: 16 colours, 4 bits
+        for (int v : {bild.width(), bild.height(), 16, 0}) u8(v);
+        folge16({1, 4});
+        folge32({groesse(bild), lage});
+        lage += groesse(bild);
     }
-    auto durchsichtig = [&bild](int x, int y) { return qAlpha(bild.pixel(x, y)) < 128; };
-    for (int y = h - 1; y >= 0; --y) {  // rows bottom-up
-        QByteArray zeile(xorZeile, '\0');
-        for (int x = 0; x < w; ++x) {
-            const int index = durchsichtig(x, y) ? 0 : bild.pixelIndex(x, y);
-            zeile[x / 2] = char(zeile[x / 2] | (x % 2 ? index : index << 4));
+    for (const QImage& bild : bilder) {
+        const int w = bild.width();
+        const int h = bild.height();
+        const auto [xorZeile, andZeile] = zeilen(bild);
+        // Bitmap header; the height counts the mask too.
+        folge32({40, quint32(w), quint32(2 * h)});
+        folge16({1, 4});
+        folge32({0, groesse(bild) - 40, 0, 0, 16, 0});
+        for (int i = 0; i < 16; ++i) {
+            const QRgb c = i < bild.colorCount() ? bild.color(i) : 0;
+            for (int v : {qBlue(c), qGreen(c), qRed(c), 0}) u8(v);
         }
-        daten.append(zeile);
-    }
-    for (int y = h - 1; y >= 0; --y) {
-        QByteArray zeile(andZeile, '\0');
-        for (int x = 0; x < w; ++x) {
-            if (durchsichtig(x, y)) zeile[x / 8] = char(zeile[x / 8] | (0x80 >> (x % 8)));
+        auto durchsichtig = [&bild](int x, int y) { return qAlpha(bild.pixel(x, y)) < 128; };
+        for (int y = h - 1; y >= 0; --y) {  // rows bottom-up
+            QByteArray zeile(xorZeile, '\0');
+            for (int x = 0; x < w; ++x) {
+                const int index = durchsichtig(x, y) ? 0 : bild.pixelIndex(x, y);
+                zeile[x / 2] = char(zeile[x / 2] | (x % 2 ? index : index << 4));
+            }
+            daten.append(zeile);
         }
-        daten.append(zeile);
+        for (int y = h - 1; y >= 0; --y) {
+            QByteArray zeile(andZeile, '\0');
+            for (int x = 0; x < w; ++x) {
+                if (durchsichtig(x, y)) zeile[x / 8] = char(zeile[x / 8] | (0x80 >> (x % 8)));
+            }
+            daten.append(zeile);
+        }
     }
     return daten;
 }
@@ -124,7 +137,8 @@ int main(int argc, char** argv) {
     bool gut = true;
     const QImage icon = Icon32();
     gut &= Schreibe(icon, in("bilder/icon.png"), "png");
-    gut &= SchreibeDatei(Ico16(icon), in("wechselwerk.ico"));
+    // Windows shrinks the 32 x 32 picture into a blur where it needs 16 x 16.
+    gut &= SchreibeDatei(Ico16({icon, Icon16()}), in("wechselwerk.ico"));
     gut &= Schreibe(banner(1.0), in("bilder/banner.png"), "png");
     gut &= Schreibe(banner(2.0), in("bilder/banner@2x.png"), "png");
     return gut ? 0 : 1;

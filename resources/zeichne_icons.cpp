@@ -1,5 +1,6 @@
 // Draws the icon theme's files for the build: PNGs at the usual sizes and a
-// scalable SVG, all from the one painting in icon_zeichnen.cpp.
+// scalable SVG, all from icon_zeichnen.cpp; the sizes up to 32 drawn for
+// their size.
 //   ww_zeichne_icons <hicolor directory> <icon name>
 #include <QDir>
 #include <QGuiApplication>
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
         if (!Verzeichnis(hicolor, ordner)) return 1;
         QImageWriter schreiber(hicolor.filePath(QStringLiteral("%1/%2.png").arg(ordner, name)),
                                "png");
-        if (!schreiber.write(ww::icon::IconGross(s))) {
+        const QImage bild = s <= 32 ? ww::icon::IconKlein(s) : ww::icon::IconGross(s);
+        if (!schreiber.write(bild)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(schreiber.fileName()),
                          qPrintable(schreiber.errorString()));
             return 1;

@@ -16,8 +16,9 @@ test_locales=false
 for extra in "$@"; do
   case "$extra" in
     # GoogleTest, Google Benchmark, the locales the tests switch to, and Xvfb
-    # with openbox for the tests that need a real window manager.
-    tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev locales xvfb openbox x11-utils); test_locales=true ;;
+    # with openbox for the tests that need a real window manager; bash-completion
+    # for the test of the tool's completion.
+    tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev locales xvfb openbox x11-utils bash-completion); test_locales=true ;;
     # The Debian package: Qt's SVG module for the scalable icon, scdoc for the
     # manual pages, CPack's helpers (dpkg-shlibdeps, file) and the checkers.
     paket) packages+=(qt6-svg-dev scdoc dpkg-dev file lintian desktop-file-utils appstream) ;;

@@ -138,7 +138,7 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     chbOnTop->setGeometry(10, 12, 159, 17);
     chbOnTop->setFont(Schrift("Arial", 12, true));
     chbOnTop->setAccessibleDescription(
-        QStringLiteral("Leertaste schaltet um; Enter speichert, Esc schliesst ohne Speichern"));
+        QStringLiteral("Leertaste schaltet um; Enter speichert, Esc schließt ohne Speichern"));
 
     Beschriftung(this, "Label3", QStringLiteral("1 Euro sind"), QRect(192, 24, 66, 16),
                  Schrift("Arial", 13));
@@ -196,7 +196,7 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     sbOk->setText(QStringLiteral("OK"));
     sbOk->setFont(Schrift("Arial", 15, true));
     sbOk->setAccessibleDescription(
-        QStringLiteral("Speichert die Fremdwährungen und schliesst (Enter)"));
+        QStringLiteral("Speichert die Fremdwährungen und schließt (Enter)"));
     setTabOrder(edKurs[2], lURL);
     setTabOrder(lURL, sbOk);
     connect(sbOk, &QToolButton::clicked, this,

@@ -3,10 +3,12 @@
 #include <QIcon>
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/anzeige.h"
 #include "app/aufruf.h"
 #include "app/fehleranzeige.h"
 #include "app/hauptfenster.h"
@@ -20,7 +22,10 @@ int main(int argc, char** argv) {
     if (auto vorab = ww::LiesAufruf({argv + 1, argv + argc}, false); vorab.ende) {
         return ww::GibAus(vorab);
     }
+    // Qt looks for the display in the constructor; finding none ends the start in German.
+    auto wache = std::make_unique<ww::AnzeigeWache>();
     ww::TApplication app(argc, argv);
+    wache.reset();
     const ww::Aufruf aufruf = ww::LiesAufruf({argv + 1, argv + argc}, true);
     if (aufruf.ende) return ww::GibAus(aufruf);
     // One id for the launcher, the metainfo and the running windows, set before

@@ -1,6 +1,8 @@
 #include "settings/ablage.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "settings/dateisystem.h"
 #include "settings/einstellungen.h"
@@ -8,8 +10,6 @@
 #ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
-
-#include <vector>
 #endif
 
 namespace fs = std::filesystem;
@@ -47,15 +47,41 @@ Ablage WaehleAblage(const AblageUmgebung& u) {
     if (u.vorgabe) return {*u.vorgabe, *u.vorgabe, false};
     const fs::path daneben = u.programmVerzeichnis / kEinstellungsDatei;
     const fs::path eigen = BenutzerDatei(u);
+    if (eigen.empty()) return {daneben, daneben, false};
+    if (u.installiert) {
+        // The administrator's file lies where the package manager knows
+        // configuration, never beside the program in /usr.
+        if (!u.existiert(eigen)) {
+            for (const fs::path& verzeichnis : u.xdgConfigDirs) {
+                const fs::path vorlage = verzeichnis / kOrdner / kEinstellungsDatei;
+                if (u.existiert(vorlage)) return {eigen, vorlage, true};
+            }
+        }
+        return {eigen, eigen, true};
+    }
     const bool danebenDa = u.existiert(daneben);
     // The atomic save renames a new file over the old one, so the directory
     // must take new files even where the file itself is writable.
-    if (eigen.empty() || (!u.installiert && u.darfSchreiben(u.programmVerzeichnis) &&
-                          (!danebenDa || u.darfSchreiben(daneben)))) {
+    if (u.darfSchreiben(u.programmVerzeichnis) && (!danebenDa || u.darfSchreiben(daneben))) {
         return {daneben, daneben, false};
     }
     const bool vorlage = danebenDa && !u.existiert(eigen);
     return {eigen, vorlage ? daneben : eigen, true};
+}
+
+std::vector<fs::path> XdgConfigDirs(const char* wert) {
+    std::vector<fs::path> verzeichnisse;
+    const std::string liste = wert != nullptr ? wert : "";
+    std::size_t anfang = 0;
+    while (anfang <= liste.size()) {
+        std::size_t ende = liste.find(':', anfang);
+        if (ende == std::string::npos) ende = liste.size();
+        const fs::path verzeichnis(liste.substr(anfang, ende - anfang));
+        if (verzeichnis.is_absolute()) verzeichnisse.push_back(verzeichnis);
+        anfang = ende + 1;
+    }
+    if (verzeichnisse.empty()) verzeichnisse.emplace_back("/etc/xdg");
+    return verzeichnisse;
 }
 
 #ifndef _WIN32
@@ -84,6 +110,7 @@ fs::path Heimatverzeichnis() {
 void SetzeUmgebung(AblageUmgebung& u) {
     u.xdgConfigHome = AusUmgebung("XDG_CONFIG_HOME");
     u.home = Heimatverzeichnis();
+    u.xdgConfigDirs = XdgConfigDirs(std::getenv("XDG_CONFIG_DIRS"));
 }
 
 }  // namespace

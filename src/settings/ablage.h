@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/fehler.h"
 
@@ -15,7 +16,8 @@ namespace ww {
 struct Ablage {
     std::filesystem::path datei;  // saves write here
     // Loads read this: `datei`, or while the user's own file does not exist
-    // yet, the one beside the program (an administrator's foreign currencies).
+    // yet, the administrator's (their foreign currencies): when installed the
+    // first Wechselwerk/Talvo.ini of $XDG_CONFIG_DIRS, else the one beside the program.
     std::filesystem::path lesen;
     bool proBenutzer = false;  // `datei` is the user's own file
 };
@@ -29,6 +31,8 @@ struct AblageUmgebung {
     std::filesystem::path xdgConfigHome;
     std::filesystem::path home;
     std::filesystem::path appData;  // Windows only
+    // Where an installed program looks for the administrator's file, in order.
+    std::vector<std::filesystem::path> xdgConfigDirs;
     std::function<bool(const std::filesystem::path&)> existiert;
     // For a directory: may a file be created in it; for a file: may it be replaced.
     std::function<bool(const std::filesystem::path&)> darfSchreiben;
@@ -41,6 +45,10 @@ Ablage WaehleAblage(const AblageUmgebung& umgebung);
 // ~/.config/Wechselwerk/Talvo.ini; %APPDATA%\Wechselwerk\Talvo.ini on Windows.
 // Empty when none of these is known.
 std::filesystem::path BenutzerDatei(const AblageUmgebung& umgebung);
+
+// The directories of $XDG_CONFIG_DIRS (`wert`, may be null): its absolute
+// entries in order, /etc/xdg when it has none.
+std::vector<std::filesystem::path> XdgConfigDirs(const char* wert);
 
 // The lookup for this process: its executable, its environment, and whether
 // it was built to be installed for everyone.

@@ -28,6 +28,17 @@ bin=$wurzel/usr/bin
 pruefe "desktop-file-validate" desktop-file-validate "$wurzel"/usr/share/applications/*.desktop
 pruefe "bash completion installed and readable" \
   bash -n "$wurzel"/usr/share/bash-completion/completions/wechselwerk-umrechnen
+# The manual pages as man shows them: German header, no word broken by
+# English hyphenation rules (groff marks such a break with U+2010).
+manseite() {  # manseite NAME
+  local seite=$wurzel/usr/share/man/man1/$1.1.gz text
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$seite") && head -n 1 <<<"$text" | grep -q "Benutzerbefehle" ||
+    { echo "$1: header '$(head -n 1 <<<"$text")'" >&2; return 1; }
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=60 man -l "$seite") || return 1
+  if grep -n $'\xe2\x80\x90$' <<<"$text" >&2; then echo "$1: hyphenated" >&2; return 1; fi
+}
+pruefe "manual page wechselwerk(1)" manseite wechselwerk
+pruefe "manual page wechselwerk-umrechnen(1)" manseite wechselwerk-umrechnen
 pruefe "appstreamcli validate" appstreamcli validate --pedantic --no-net \
   "$wurzel"/usr/share/metainfo/*.metainfo.xml
 
@@ -50,7 +61,7 @@ neues_heim() {
 als_nutzer() {  # als_nutzer HOME COMMAND...
   local heim=$1; shift
   exec "${nutzer[@]}" env -i HOME="$heim" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-    XDG_RUNTIME_DIR="$heim" QT_QPA_PLATFORM=offscreen "$@"
+    XDG_RUNTIME_DIR="$heim" XDG_CONFIG_DIRS="$wurzel/etc/xdg" QT_QPA_PLATFORM=offscreen "$@"
 }
 
 # The window, closed by SIGTERM once it handles that signal, as a logout
@@ -99,10 +110,13 @@ pruefe "the user's file holds the view" grep -q '^\[Ansicht\]' "$ini"
 pruefe "the user's directory is private" test "$(stat -c %a "$(dirname "$ini")")" = 700
 pruefe "nothing written into the installed tree" test -z "$(find "$wurzel" -newer "$deb" -newer "$heim")"
 
-# An administrator's file beside the program: read until the user has their
-# own, and carried over into it by the window.
-chmod u+w "$bin"
-printf '[Kurse]\r\nEins=1,25\r\n[ISO]\r\nEins=CHF\r\n' > "$bin/Talvo.ini"
+# An administrator's file in $XDG_CONFIG_DIRS: read until the user has their
+# own, and carried over into it by the window. One beside the installed
+# program, where dpkg knows nothing of it, counts for nothing.
+chmod u+w "$wurzel" "$bin"
+mkdir -p "$wurzel/etc/xdg/Wechselwerk"
+printf '[Kurse]\r\nEins=1,25\r\n[ISO]\r\nEins=CHF\r\n' > "$wurzel/etc/xdg/Wechselwerk/Talvo.ini"
+printf '[Kurse]\r\nEins=4\r\n[ISO]\r\nEins=GBP\r\n' > "$bin/Talvo.ini"
 chmod -R a-w "$wurzel"
 heim=$(neues_heim bert)
 pruefe "the tool reads the administrator's file" umrechnen "$heim" "2,00" \

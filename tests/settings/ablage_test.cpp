@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "settings/einstellungen.h"
 #include "temp_verzeichnis.h"
@@ -28,6 +29,9 @@ const fs::path kProgramm = "/opt/wechselwerk/bin";
 const fs::path kEigen = "/home/anna/.config/Wechselwerk/Talvo.ini";
 #endif
 const fs::path kDaneben = kProgramm / "Talvo.ini";
+// The administrators' directories of $XDG_CONFIG_DIRS, in order.
+const fs::path kBank = "/srv/bank/Wechselwerk/Talvo.ini";
+const fs::path kSystem = "/etc/xdg/Wechselwerk/Talvo.ini";
 const fs::path kVorgabe = kProgramm / "bank" / "Filiale.ini";
 
 // What stands where, as the probes see it.
@@ -36,6 +40,8 @@ struct Lage {
     bool danebenDa = false;
     bool danebenBeschreibbar = true;
     bool eigenDa = false;
+    bool bankDa = false;
+    bool systemDa = false;
 };
 
 AblageUmgebung Umgebung(bool installiert, const Lage& lage) {
@@ -44,8 +50,11 @@ AblageUmgebung Umgebung(bool installiert, const Lage& lage) {
     u.installiert = installiert;
     u.home = "/home/anna";
     u.appData = "C:/Users/anna/AppData/Roaming";
+    u.xdgConfigDirs = {"/srv/bank", "/etc/xdg"};
     u.existiert = [lage](const fs::path& p) {
-        return p == kProgramm || (p == kDaneben && lage.danebenDa) || (p == kEigen && lage.eigenDa);
+        return p == kProgramm || (p == kDaneben && lage.danebenDa) ||
+               (p == kEigen && lage.eigenDa) || (p == kBank && lage.bankDa) ||
+               (p == kSystem && lage.systemDa);
     };
     u.darfSchreiben = [lage](const fs::path& p) {
         if (p == kProgramm) return lage.verzeichnisBeschreibbar;
@@ -110,12 +119,26 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              kEigen,
              kEigen},
-        // Installed, even a writable directory (root in /usr/bin) is never used.
-        Fall{"InstalliertNichtsDaneben", true, {}, false, kEigen, kEigen},
-        Fall{"InstalliertVorlageDaneben", true, {.danebenDa = true}, false, kEigen, kDaneben},
+        // A portable copy brings its own file; the system's is not its business.
+        Fall{"PortabelOhneSystemvorlage",
+             false,
+             {.verzeichnisBeschreibbar = false, .systemDa = true},
+             false,
+             kEigen,
+             kEigen},
+        // Installed, even a writable directory (root in /usr/bin) is never
+        // used, nor read: the administrator's file lies in $XDG_CONFIG_DIRS.
+        Fall{"InstalliertNichtsVorgegeben", true, {.danebenDa = true}, false, kEigen, kEigen},
+        Fall{"InstalliertVorlageInEtc", true, {.systemDa = true}, false, kEigen, kSystem},
+        Fall{"InstalliertErstesVerzeichnisGilt",
+             true,
+             {.bankDa = true, .systemDa = true},
+             false,
+             kEigen,
+             kBank},
         Fall{"InstalliertEigeneDateiSchonDa",
              true,
-             {.danebenDa = true, .eigenDa = true},
+             {.eigenDa = true, .bankDa = true, .systemDa = true},
              false,
              kEigen,
              kEigen},
@@ -167,6 +190,19 @@ const Basis kBasen[] = {
 
 INSTANTIATE_TEST_SUITE_P(Umgebung, AblageBasis, ::testing::ValuesIn(kBasen),
                          [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+TEST(XdgConfigDirs, AbsoluteEintraegeSonstEtcXdg) {
+    using Liste = std::vector<fs::path>;
+    const Liste etc{"/etc/xdg"};
+    EXPECT_EQ(XdgConfigDirs(nullptr), etc);
+    EXPECT_EQ(XdgConfigDirs(""), etc);
+    EXPECT_EQ(XdgConfigDirs("::"), etc);
+    EXPECT_EQ(XdgConfigDirs("relativ"), etc);
+    EXPECT_EQ(XdgConfigDirs("/srv/bank:/etc/xdg"), (Liste{"/srv/bank", "/etc/xdg"}));
+    EXPECT_EQ(XdgConfigDirs(":relativ:/opt/a::/opt/b:"), (Liste{"/opt/a", "/opt/b"}));
+}
+#endif
 
 TEST(FindeAblage, VorgabeGiltFuerLesenUndSchreiben) {
     const Ablage a = FindeAblage(fs::path("andere.ini"));
