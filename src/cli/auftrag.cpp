@@ -46,9 +46,15 @@ std::optional<int> Slot(std::string_view text, const Umrechnung& u) {
         if (GueltigerSlot(slot)) return slot;
         return std::nullopt;
     }
+    // The built-in codes first: a foreign currency that the settings name like
+    // one of them (BGN kept there before the lev changed over, say) must not
+    // hide the fixed rate; its slot number still reaches it.
     const std::string code = Gross(text);
-    for (int slot = 1; slot <= kLetzterSlot && !code.empty(); ++slot) {
-        if (Gross(u.Code(slot)) == code) return slot;
+    for (const bool fremd : {false, true}) {
+        for (int slot = 1; slot <= kLetzterSlot && !code.empty(); ++slot) {
+            const bool fremdSlot = slot >= kErsterFremdSlot && slot < kErsterWeitererSlot;
+            if (fremdSlot == fremd && Gross(u.Code(slot)) == code) return slot;
+        }
     }
     return std::nullopt;
 }

@@ -303,6 +303,15 @@ INSTANTIATE_TEST_SUITE_P(
              Deutsch({"--von", "DEM", "--nach", "EUR", "--", "-h", "100"}), "",
              "Fehler: '-h' ist kein gültiger Gleitkommawert\n51,13\n", 1},
         Fall{"Alle", Deutsch({"--von", "EUR", "--nach", "alle", "1"}), "", kEinsEuroAlle, 0},
+        // The currencies that changed over later, by code and by slot number.
+        Fall{"LewNachEuro", Deutsch({"--von", "BGN", "--nach", "EUR", "100"}), "", "51,13\n", 0},
+        Fall{"EuroNachKuna", Deutsch({"--von", "EUR", "--nach", "HRK", "100"}), "", "753,45\n", 0},
+        Fall{"KunaNachLew", Deutsch({"--von", "HRK", "--nach", "BGN", "100"}), "", "25,96\n", 0},
+        Fall{"WeiterePerPlatz", Deutsch({"--von", "24", "--nach", "25,12,hrk,17", "100"}), "",
+             "25,96\t13,27\t100,00\t3.180,57\n", 0},
+        // "alle" stays the window's sixteen rows; 1,95583 lev is exactly one euro.
+        Fall{"AlleOhneWeitere", Deutsch({"--von", "bgn", "--nach", "alle", "1,95583"}), "",
+             kEinsEuroAlle, 0},
         // 1E4931 fits in EUR but overflows in BEF: no half table before the error.
         Fall{"AlleUeberlaufOhneHalbeTabelle",
              Deutsch({"--von", "EUR", "--nach", "alle", "1E4931", "1"}), "",
@@ -613,6 +622,18 @@ TEST_F(Umrechnen, EinstellungsdateiGibtFremdwaehrungen) {
     // A rate written with "," still reads where the separator is ".".
     lauf = Starte({"--von", "CHF", "--nach", "EUR", "--einstellungen", name, "1.2"});
     EXPECT_EQ(lauf.aus, "1.00\n");
+}
+
+// A foreign currency kept under the code of one that has since changed over
+// does not hide the fixed rate; its slot number still reaches it.
+TEST_F(Umrechnen, FremdwaehrungMitCodeEinerWeiterenVerdecktSieNicht) {
+    const fs::path datei = dir_ / "eigene.ini";
+    SchreibeDatei(datei, "[Kurse]\r\nEins=2\r\n[ISO]\r\nEins=BGN\r\n");
+    const std::string name = datei.string();
+    Lauf lauf = Starte(Deutsch({"--von", "BGN", "--nach", "EUR", "--einstellungen", name, "100"}));
+    EXPECT_EQ(lauf.aus, "51,13\n") << lauf.fehler;
+    lauf = Starte(Deutsch({"--von", "14", "--nach", "EUR,bgn", "--einstellungen", name, "100"}));
+    EXPECT_EQ(lauf.aus, "50,00\t97,79\n") << lauf.fehler;
 }
 
 TEST_F(Umrechnen, TalvoIniNebenDemProgramm) {

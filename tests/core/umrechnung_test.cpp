@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/fehler.h"
@@ -74,6 +75,60 @@ INSTANTIATE_TEST_SUITE_P(
                       UmrechnenFall{2, "100", 0, "51,13"}, UmrechnenFall{2, "100", 26, "51,13"},
                       UmrechnenFall{0, "100", 6, "0,00"}, UmrechnenFall{-3, "100", 6, "0,00"}));
 
+// ---------------------------------------------------------------------------
+// The nine currencies that changed over from 2007 to 2026 (slots 17 to 25).
+
+enum Slot : int { DEM = 2, EUR = 12, SIT = 17, CYP, MTL, SKK, EEK, LVL, LTL, HRK, BGN };
+
+TEST(Umrechnung, CodesOfTheLaterCurrencies) {
+    const Umrechnung u = MitStandardKursen();
+    const std::pair<int, const char*> codes[] = {{SIT, "SIT"}, {CYP, "CYP"}, {MTL, "MTL"},
+                                                 {SKK, "SKK"}, {EEK, "EEK"}, {LVL, "LVL"},
+                                                 {LTL, "LTL"}, {HRK, "HRK"}, {BGN, "BGN"}};
+    for (const auto& [slot, code] : codes) EXPECT_EQ(u.Code(slot), code) << slot;
+}
+
+// The expected texts were worked out apart from this code, with exact
+// fractions: amount / rate * rate with the decimal rates, rounded half up to
+// cents, and again modelling the 80-bit steps (amount, rates, quotient and
+// product each rounded to a 64-bit significand, then 18 significant digits,
+// then cents). Both agree for every row, and no exact value lies within
+// 0.01 cent of a rounding boundary.
+INSTANTIATE_TEST_SUITE_P(
+    WeitereWaehrungen, UmrechnenTest,
+    ::testing::Values(
+        // into the euro
+        UmrechnenFall{SIT, "100", EUR, "0,42"}, UmrechnenFall{CYP, "100", EUR, "170,86"},
+        UmrechnenFall{MTL, "100", EUR, "232,94"}, UmrechnenFall{SKK, "100", EUR, "3,32"},
+        UmrechnenFall{EEK, "100", EUR, "6,39"}, UmrechnenFall{LVL, "100", EUR, "142,29"},
+        UmrechnenFall{LTL, "100", EUR, "28,96"}, UmrechnenFall{HRK, "100", EUR, "13,27"},
+        UmrechnenFall{BGN, "100", EUR, "51,13"},
+        // out of the euro: the rate itself
+        UmrechnenFall{EUR, "100", SIT, "23.964,00"}, UmrechnenFall{EUR, "100", CYP, "58,53"},
+        UmrechnenFall{EUR, "100", MTL, "42,93"}, UmrechnenFall{EUR, "100", SKK, "3.012,60"},
+        UmrechnenFall{EUR, "100", EEK, "1.564,66"}, UmrechnenFall{EUR, "100", LVL, "70,28"},
+        UmrechnenFall{EUR, "100", LTL, "345,28"}, UmrechnenFall{EUR, "100", HRK, "753,45"},
+        UmrechnenFall{EUR, "100", BGN, "195,58"},
+        // across, always through the euro
+        UmrechnenFall{HRK, "100", BGN, "25,96"}, UmrechnenFall{BGN, "100", HRK, "385,23"},
+        UmrechnenFall{SIT, "100", SKK, "12,57"}, UmrechnenFall{CYP, "100", MTL, "73,35"},
+        UmrechnenFall{EEK, "100", LVL, "4,49"}, UmrechnenFall{LTL, "100", SIT, "6.940,45"},
+        UmrechnenFall{EEK, "1234567,89", CYP, "46.180,03"},
+        UmrechnenFall{EUR, "999999999,99", SIT, "239.639.999.997,60"},
+        UmrechnenFall{MTL, "0,01", SIT, "5,58"}, UmrechnenFall{SKK, "-250", HRK, "-62,52"},
+        // the lev was pegged to the mark's rate: the two convert one to one
+        UmrechnenFall{DEM, "100", BGN, "100,00"}, UmrechnenFall{BGN, "100", DEM, "100,00"},
+        UmrechnenFall{LVL, "100", LVL, "100,00"}));
+
+TEST(RechneNeu, LaterCurrencyInAndOut) {
+    Umrechnung u = MitStandardKursen(HRK);
+    u.Ausgabewaehrung = BGN;
+    const auto zeilen = NachLabel(AlleZeilen(u, "100"));
+    EXPECT_EQ(zeilen.at("lEuro"), "13,27");
+    EXPECT_EQ(zeilen.at("lAusgabe"), "25,96");
+    EXPECT_EQ(zeilen.at("lDeutschland"), "25,96");
+}
+
 TEST(RechneNeu, EmptyAmountGivesZeroEverywhere) {
     for (const auto& text : AlleZeilen(MitStandardKursen(), "")) EXPECT_EQ(text, "0,00");
 }
@@ -105,7 +160,10 @@ TEST(RechneNeu, BelgianAndLuxembourgFrancsAgree) {
 TEST(RechneNeu, EachSlotHasExactlyOneRow) {
     std::multiset<int> slots;
     for (const auto& z : kErgebniszeilen) slots.insert(z.slot);
-    for (int slot = 0; slot <= 16; ++slot) EXPECT_EQ(slots.count(slot), 1u) << slot;
+    for (int slot = 0; slot < kErsterWeitererSlot; ++slot) EXPECT_EQ(slots.count(slot), 1u) << slot;
+    // the later currencies show only as the input or the output currency
+    for (int slot = kErsterWeitererSlot; slot <= kLetzterSlot; ++slot)
+        EXPECT_EQ(slots.count(slot), 0u) << slot;
 }
 
 // ---------------------------------------------------------------------------

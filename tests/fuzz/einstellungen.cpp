@@ -1,5 +1,5 @@
 // The settings load on any file, under every separator set (the first byte
-// picks it): slots stay within 1 to 16, rates are finite, texts valid UTF-8.
+// picks it): slots stay valid, rates are finite, texts valid UTF-8.
 // Saving the view afterwards changes the view's three keys and nothing else.
 #include <cmath>
 #include <cstring>
@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     PruefeGeladen(e);
 
     // Other slots than the loaded ones, so that every key really changes.
-    const int w = e.w % 16 + 1;
-    const int a = (e.a + 4) % 16 + 1;
+    const int w = e.w % ww::kLetzterSlot + 1;
+    const int a = (e.a + 4) % ww::kLetzterSlot + 1;
     ww::SpeichereAnsicht(datei, w, a, !e.maximized, t);
     const ww::Einstellungen danach = ww::Lade(datei, t);
     PruefeGeladen(danach);

@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     u.Waehrungscodes[15] = "GBP";
     u.Waehrungscodes[16] = "JPY";
     const unsigned modus = daten[1] & 0x0F;
-    auto slot = [](std::uint8_t b) { return 1 + (b - 'A' + 256) % 16; };
+    auto slot = [](std::uint8_t b) { return 1 + (b - 'A' + 256) % ww::kLetzterSlot; };
     u.Eingabewaehrung = slot(daten[6]);
     a.ziele = {slot(daten[7])};
     if (modus & 8) a.ziele.push_back(slot(daten[8]));

@@ -94,6 +94,26 @@ TEST_F(Einstellungsdatei, AusgabeslotAusserhalb_GibtEuro) {
     EXPECT_EQ(Lade(Pfad(), kDeutsch).a, 16);
 }
 
+// The currencies that changed over after 2002 are slots 17 to 25; a view
+// that uses them must survive the save and the next load.
+TEST_F(Einstellungsdatei, WeitereWaehrungen_LadenUndSpeichernBehaltenSlots) {
+    SchreibeBytes(Pfad(), "[Ansicht]\r\nW=24\r\nA=25\r\n");
+    Einstellungen e = Lade(Pfad(), kDeutsch);
+    EXPECT_EQ(e.w, 24);
+    EXPECT_EQ(e.a, 25);
+    SpeichereAnsicht(Pfad(), e.w, e.a, false, kDeutsch);
+    EXPECT_EQ(LiesBytes(Pfad()), "[Ansicht]\r\nW=24\r\nA=25\r\nMaximized=0\r\n");
+    SpeichereAnsicht(Pfad(), 17, 24, false, kDeutsch);
+    e = Lade(Pfad(), kDeutsch);
+    EXPECT_EQ(e.w, 17);
+    EXPECT_EQ(e.a, 24);
+    // one past the last slot is damage, as before
+    SchreibeBytes(Pfad(), "[Ansicht]\r\nW=26\r\nA=26\r\n");
+    e = Lade(Pfad(), kDeutsch);
+    EXPECT_EQ(e.w, 2);
+    EXPECT_EQ(e.a, 12);
+}
+
 struct WahrheitFall {
     const char* name;
     const char* text;
