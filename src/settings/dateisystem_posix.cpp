@@ -1,14 +1,17 @@
 // The settings' file system calls on POSIX systems.
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -179,14 +182,94 @@ Deskriptor NeueTemporaere(const Ort& ort, std::string& name) {
     return temp;
 }
 
+// Ends a blocking wait of the calling thread once a moment has passed: a
+// timer that sends a signal to this thread alone (SIGEV_THREAD_ID), whose
+// handler does nothing and is installed without SA_RESTART, so the wait
+// returns EINTR. A signal to the whole process (alarm) could hit any of a Qt
+// program's threads, and a helper thread could not end a wait in another
+// thread without a signal either. The signal is unblocked only in this thread
+// and only while the object lives; afterwards it is blocked again and any
+// still pending is taken away, so that no later call of the thread sees it.
+// Past its moment the timer fires again every 10 ms: a signal that comes just
+// before the wait starts does not leave the wait without an end.
+class Wecker {
+public:
+    Wecker() {
+        static const int signal = [] {
+            const int nummer = SIGRTMIN + 3;
+            struct sigaction aktion {};
+            aktion.sa_handler = [](int) {};
+            sigemptyset(&aktion.sa_mask);
+            ::sigaction(nummer, &aktion, nullptr);
+            return nummer;
+        }();
+        signal_ = signal;
+        sigset_t menge;
+        sigemptyset(&menge);
+        sigaddset(&menge, signal_);
+        if (::pthread_sigmask(SIG_UNBLOCK, &menge, &vorher_) != 0) return;
+        maskeGeaendert_ = true;
+        sigevent ereignis{};
+        ereignis.sigev_notify = SIGEV_THREAD_ID;
+        ereignis.sigev_signo = signal_;
+        ereignis._sigev_un._tid = ::gettid();
+        bereit_ = ::timer_create(CLOCK_MONOTONIC, &ereignis, &timer_) == 0;
+    }
+    ~Wecker() {
+        if (!maskeGeaendert_) return;
+        sigset_t menge;
+        sigemptyset(&menge);
+        sigaddset(&menge, signal_);
+        ::pthread_sigmask(SIG_BLOCK, &menge, nullptr);
+        if (bereit_) ::timer_delete(timer_);
+        const timespec sofort{};
+        while (::sigtimedwait(&menge, nullptr, &sofort) == signal_) {
+        }
+        ::pthread_sigmask(SIG_SETMASK, &vorher_, nullptr);
+    }
+    Wecker(const Wecker&) = delete;
+    Wecker& operator=(const Wecker&) = delete;
+
+    // False when no timer could be made; then nothing may block.
+    bool bereit() const { return bereit_; }
+
+    // steady_clock is CLOCK_MONOTONIC.
+    bool Stelle(Uhr::time_point wann) {
+        const auto nanos =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(wann.time_since_epoch()).count();
+        itimerspec zeit{};
+        zeit.it_value.tv_sec = static_cast<time_t>(nanos / 1'000'000'000);
+        zeit.it_value.tv_nsec = static_cast<long>(nanos % 1'000'000'000);
+        zeit.it_interval.tv_nsec = 10'000'000;
+        if (zeit.it_value.tv_sec == 0 && zeit.it_value.tv_nsec == 0) zeit.it_value.tv_nsec = 1;
+        return bereit_ && ::timer_settime(timer_, TIMER_ABSTIME, &zeit, nullptr) == 0;
+    }
+
+private:
+    int signal_ = 0;
+    sigset_t vorher_{};
+    bool maskeGeaendert_ = false;
+    bool bereit_ = false;
+    timer_t timer_{};
+};
+
 // The lock is a file of our own, mode 0600, that holds an flock while a save
 // runs; nobody else can open it to hold it. One found that is not ours (another
 // user's save, or something planted) is waited for, never used. The holder
 // removes it at the end; whoever waited on the removed file notices and
 // starts again.
-Deskriptor NimmSperre(const Ort& ort, Uhr::time_point frist) {
+//
+// A lock of ours is waited for in the kernel (a blocking flock), so every
+// waiter has its turn as soon as the holder lets go; trying again every few
+// milliseconds would let a writer lose every round to the others. `frist` is
+// how long one holder may keep the lock: each writer of ours that finishes
+// gives the next one the full time again. Another user's lock file cannot be
+// waited for in the kernel; it is looked at again and again for at most `frist`.
+Deskriptor NimmSperre(const Ort& ort, std::chrono::milliseconds frist) {
     const int dfd = ort.verzeichnis.get();
     const std::string name = SperrName(ort.name);
+    Uhr::time_point ende = Uhr::now() + frist;
+    std::optional<Wecker> wecker;
     for (;;) {
         Deskriptor fd(Oeffne(dfd, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600));
         struct stat im_weg {};
@@ -195,12 +278,23 @@ Deskriptor NimmSperre(const Ort& ort, Uhr::time_point frist) {
             if (S_ISREG(im_weg.st_mode) && im_weg.st_uid == ::geteuid() && im_weg.st_nlink == 1) {
                 // Our own, and ours alone to open, whatever the umask made of it.
                 if ((im_weg.st_mode & 07777) != 0600) ::fchmod(fd.get(), 0600);
-                if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
+                int genommen = ::flock(fd.get(), LOCK_EX | LOCK_NB);
+                if (genommen < 0 && errno == EWOULDBLOCK) {
+                    if (!wecker) wecker.emplace();
+                    if (wecker->Stelle(ende)) genommen = ::flock(fd.get(), LOCK_EX);
+                }
+                if (genommen == 0) {
                     struct stat benannt {};
                     if (Lstat(dfd, name, benannt) && Dasselbe(benannt, im_weg)) return fd;
-                    continue;  // removed by its last holder meanwhile
+                    // Removed by its last holder meanwhile, who is done.
+                    ende = Uhr::now() + frist;
+                    continue;
                 }
-                if (errno != EWOULDBLOCK && errno != EINTR) return Deskriptor();
+                if (errno == EINTR) {
+                    if (Uhr::now() >= ende) return Deskriptor();
+                    continue;
+                }
+                if (errno != EWOULDBLOCK) return Deskriptor();
             }
         } else if (!Lstat(dfd, name, im_weg)) {
             return Deskriptor();  // the directory refuses the new file
@@ -211,7 +305,7 @@ Deskriptor NimmSperre(const Ort& ort, Uhr::time_point frist) {
         // name, not what a link points to); a directory would stay.
         if (S_ISDIR(im_weg.st_mode)) return Deskriptor();
         if (!S_ISREG(im_weg.st_mode) && ::unlinkat(dfd, name.c_str(), 0) == 0) continue;
-        if (!NochmalVersuchen(frist)) return Deskriptor();
+        if (!NochmalVersuchen(ende)) return Deskriptor();
     }
 }
 
@@ -256,7 +350,7 @@ struct Sperre::Daten {
 
 Sperre::Sperre(const fs::path& datei, std::chrono::milliseconds frist)
     : daten_(new Daten{Finde(datei), Deskriptor()}) {
-    daten_->fd = NimmSperre(daten_->ort, Uhr::now() + frist);
+    daten_->fd = NimmSperre(daten_->ort, frist);
     if (!daten_->fd.offen()) {
         delete daten_;
         throw SchreibFehler(datei);
@@ -289,7 +383,7 @@ void Ersetze(const fs::path& datei,
              std::chrono::milliseconds frist) {
     const Ort ort = Finde(datei);
     const int dfd = ort.verzeichnis.get();
-    Deskriptor sperre = NimmSperre(ort, Uhr::now() + frist);
+    Deskriptor sperre = NimmSperre(ort, frist);
     if (!sperre.offen()) throw SchreibFehler(datei);
     struct Freigabe {
         const Ort& ort;
