@@ -17,7 +17,8 @@
 
 namespace ww::dateisystem {
 
-// How long a save waits for another writer of the same file.
+// How long a save waits for another writer of the same file that keeps the
+// lock (on POSIX: for each of them in turn).
 inline constexpr std::chrono::milliseconds kSperrFrist{5000};
 
 struct Gelesen {
@@ -31,7 +32,8 @@ Gelesen Lies(const std::filesystem::path& datei);
 
 // Replaces the file atomically by `neu(alter Inhalt)`; when `datei` is a link,
 // the file it leads to is replaced and the link stays. Writers of the same file
-// take turns through a lock; one that cannot have it within `frist` gives up.
+// take turns through a lock; one gives up when another keeps the lock for
+// longer than `frist`.
 // The new content goes to a new private temporary beside the file, gets the old
 // file's permissions (and owner, where allowed), is flushed and renamed over
 // the file. Throws SchreibFehler on any failure, also when the old file cannot
@@ -45,7 +47,7 @@ void Ersetze(const std::filesystem::path& datei,
 // object lives. For tests that play a second writer.
 class Sperre {
 public:
-    // Throws SchreibFehler when the lock cannot be had within `frist`.
+    // Throws SchreibFehler when another keeps the lock for longer than `frist`.
     explicit Sperre(const std::filesystem::path& datei,
                     std::chrono::milliseconds frist = kSperrFrist);
     ~Sperre();
