@@ -28,6 +28,7 @@ struct Gelesen {
 
 // The whole file, read once, without ever blocking: a FIFO, a device or a
 // directory at the path is Unlesbar, a file above kMaxIniGroesse ZuGross.
+// A link is followed only where a save would follow it; another is Unlesbar.
 Gelesen Lies(const std::filesystem::path& datei);
 
 // Replaces the file atomically by `neu(alter Inhalt)`; when `datei` is a link,
@@ -76,8 +77,9 @@ enum class Verzeichnis {
     Fremd,    // a link, a file or another user's directory stands there
 };
 
-// Makes `verzeichnis` with mode 0700 unless it exists. Its parent is made too
-// when missing, and may well be a link the user made.
+// Makes `verzeichnis` with mode 0700 unless it exists; one of our own that
+// others may write is set back to 0700. Its parent is made too when missing,
+// and may well be a link the user made.
 Verzeichnis MacheEigenesVerzeichnis(const std::filesystem::path& verzeichnis);
 
 // Does `name` (a file name) look like a temporary that a save of `datei` makes?

@@ -148,7 +148,7 @@ std::optional<fs::path> Ziel(const fs::path& datei) {
     for (int schritt = 0; schritt < 40; ++schritt) {
         struct stat info {};
         if (::lstat(pfad.c_str(), &info) < 0) {
-            if (errno == ENOENT) return pfad;
+            if (errno == ENOENT || errno == ENOTDIR) return pfad;
             return std::nullopt;
         }
         if (!S_ISLNK(info.st_mode)) return pfad;
@@ -362,8 +362,18 @@ Sperre::~Sperre() {
     delete daten_;
 }
 
+// Links are followed only as a save follows them: a file that a save would
+// refuse to replace is not read either.
 Gelesen Lies(const fs::path& datei) {
-    Deskriptor fd(Oeffne(AT_FDCWD, datei.c_str(), O_RDONLY));
+    const std::optional<fs::path> ziel = Ziel(datei);
+    if (!ziel || !ziel->has_filename()) return {Dateistatus::Unlesbar, {}};
+    const Ort ort = OrtVon(*ziel);
+    if (!ort.verzeichnis.offen()) {
+        return {errno == ENOENT || errno == ENOTDIR ? Dateistatus::Fehlt : Dateistatus::Unlesbar,
+                {}};
+    }
+    // A link put there since is not followed.
+    Deskriptor fd(Oeffne(ort.verzeichnis.get(), ort.name.c_str(), O_RDONLY | O_NOFOLLOW));
     if (!fd.offen()) {
         return {errno == ENOENT || errno == ENOTDIR ? Dateistatus::Fehlt : Dateistatus::Unlesbar,
                 {}};
@@ -490,6 +500,18 @@ Verzeichnis MacheEigenesVerzeichnis(const fs::path& verzeichnis) {
     if (::lstat(verzeichnis.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
         info.st_uid != ::geteuid()) {
         return Verzeichnis::Fremd;
+    }
+    // Where others may create files, they could plant links or files of their
+    // own for us to read. The mode is set on the directory looked at, opened
+    // without following a link; one that cannot be made private is refused.
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        const Deskriptor fd(
+            Oeffne(AT_FDCWD, verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+        struct stat geoeffnet {};
+        if (!fd.offen() || ::fstat(fd.get(), &geoeffnet) != 0 || !Dasselbe(geoeffnet, info) ||
+            ::fchmod(fd.get(), 0700) != 0) {
+            return Verzeichnis::Fremd;
+        }
     }
     return Verzeichnis::Eigenes;
 }

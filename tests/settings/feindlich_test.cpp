@@ -370,6 +370,24 @@ TEST_F(AlsRoot, FremderLinkAlsTalvoIni_WirdNichtVerfolgt) {
     EXPECT_TRUE(fs::is_symlink(Datei()));
 }
 
+// The same link is not read either: in a directory that everybody may write
+// (the user's own, made so by mistake), another user's link would hand the
+// window and the tool that user's rates.
+TEST_F(AlsRoot, FremderLinkAlsTalvoIni_WirdNichtGelesen) {
+    const fs::path fremd = Draussen() / "fremd.ini";
+    SchreibeBytes(fremd, "[Kurse]\r\nEins=9,99\r\n[Ansicht]\r\nW=7\r\n");
+    ASSERT_EQ(::chown(fremd.c_str(), kAndere, kAndere), 0);
+    ASSERT_EQ(::chmod(Innen().c_str(), 0777), 0);
+    fs::create_symlink(fremd, Datei());
+    ASSERT_EQ(::lchown(Datei().c_str(), kAndere, kAndere), 0);
+    const Einstellungen e = Lade(Datei(), kDeutsch);
+    EXPECT_EQ(e.status, Dateistatus::Unlesbar);
+    EXPECT_EQ(e.kurse[0], 1.1718);
+    EXPECT_EQ(e.w, 2);
+    EXPECT_THROW(SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch), SchreibFehler);
+    EXPECT_EQ(LiesBytes(fremd), "[Kurse]\r\nEins=9,99\r\n[Ansicht]\r\nW=7\r\n");
+}
+
 // In a user's own directory, root follows the user's link as the user would.
 TEST_F(AlsRoot, LinkDesBesitzersImEigenenVerzeichnis_WirdVerfolgt) {
     const fs::path echt = Draussen() / "einstellungen.ini";
@@ -377,6 +395,7 @@ TEST_F(AlsRoot, LinkDesBesitzersImEigenenVerzeichnis_WirdVerfolgt) {
     fs::create_symlink(echt, Datei());
     ASSERT_EQ(::chown(Innen().c_str(), kAndere, kAndere), 0);
     ASSERT_EQ(::lchown(Datei().c_str(), kAndere, kAndere), 0);
+    EXPECT_EQ(Lade(Datei(), kDeutsch).w, 5);
     SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch);
     EXPECT_TRUE(fs::is_symlink(Datei()));
     EXPECT_EQ(LiesBytes(echt), "[Ansicht]\r\nW=3\r\nA=12\r\nMaximized=0\r\n");
