@@ -301,10 +301,13 @@ Deskriptor NimmSperre(const Ort& ort, std::chrono::milliseconds frist) {
         }
         fd.reset();
         // A regular file in the way may be another user's lock, worth waiting
-        // for. A link, FIFO or socket is no lock of any save and goes (the
-        // name, not what a link points to); a directory would stay.
-        if (S_ISDIR(im_weg.st_mode)) return Deskriptor();
-        if (!S_ISREG(im_weg.st_mode) && ::unlinkat(dfd, name.c_str(), 0) == 0) continue;
+        // for. A link, FIFO or socket is no lock of any save: one of ours goes
+        // (the name, not what a link points to), another user's stays, as a
+        // directory would.
+        if (!S_ISREG(im_weg.st_mode)) {
+            if (S_ISDIR(im_weg.st_mode) || im_weg.st_uid != ::geteuid()) return Deskriptor();
+            if (::unlinkat(dfd, name.c_str(), 0) == 0) continue;
+        }
         if (!NochmalVersuchen(ende)) return Deskriptor();
     }
 }

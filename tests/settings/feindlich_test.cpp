@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "settings/dateisystem.h"
 #include "settings/einstellungen.h"
@@ -412,6 +413,31 @@ TEST_F(AlsRoot, FremdeSperrdatei_SchreibFehlerNachFrist) {
                      std::chrono::milliseconds(100)),
                  SchreibFehler);
     EXPECT_EQ(LiesBytes(Datei()), "[K]\r\nA=1\r\n");
+}
+
+// In a shared directory, another user's link or FIFO at the lock's name is
+// theirs: the save gives up and leaves it where it is.
+TEST_F(AlsRoot, FremdesAnDerStelleDerSperre_BleibtUnberuehrt) {
+    const fs::path sperre = Innen() / "Talvo.ini.lock";
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"Link", [&] { fs::create_symlink(Draussen() / "irgendwo", sperre); }},
+        {"Fifo", [&] { ASSERT_EQ(::mkfifo(sperre.c_str(), 0666), 0); }},
+    };
+    ASSERT_EQ(::chmod(Innen().c_str(), 01777), 0);
+    SchreibeBytes(Datei(), "[K]\r\nA=1\r\n");
+    for (const auto& [name, lege] : faelle) {
+        lege();
+        ASSERT_EQ(::lchown(sperre.c_str(), kAndere, kAndere), 0) << name;
+        const auto vorher = fs::symlink_status(sperre).type();
+        EXPECT_THROW(dateisystem::Ersetze(
+                         Datei(), [](const std::optional<std::string>&) { return std::string(); },
+                         std::chrono::milliseconds(100)),
+                     SchreibFehler)
+            << name;
+        EXPECT_EQ(fs::symlink_status(sperre).type(), vorher) << name;
+        EXPECT_EQ(LiesBytes(Datei()), "[K]\r\nA=1\r\n") << name;
+        fs::remove(sperre);
+    }
 }
 
 #endif
