@@ -278,23 +278,26 @@ Deskriptor NimmSperre(const Ort& ort, std::chrono::milliseconds frist) {
             if (S_ISREG(im_weg.st_mode) && im_weg.st_uid == ::geteuid() && im_weg.st_nlink == 1) {
                 // Our own, and ours alone to open, whatever the umask made of it.
                 if ((im_weg.st_mode & 07777) != 0600) ::fchmod(fd.get(), 0600);
-                int genommen = ::flock(fd.get(), LOCK_EX | LOCK_NB);
-                if (genommen < 0 && errno == EWOULDBLOCK) {
+                bool genommen = ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
+                if (!genommen && errno != EWOULDBLOCK) return Deskriptor();
+                if (!genommen) {
                     if (!wecker) wecker.emplace();
-                    if (wecker->Stelle(ende)) genommen = ::flock(fd.get(), LOCK_EX);
+                    // Without a timer only trying again is left, below.
+                    if (wecker->Stelle(ende)) {
+                        genommen = ::flock(fd.get(), LOCK_EX) == 0;
+                        if (!genommen && (errno != EINTR || Uhr::now() >= ende)) {
+                            return Deskriptor();
+                        }
+                        if (!genommen) continue;  // another signal
+                    }
                 }
-                if (genommen == 0) {
+                if (genommen) {
                     struct stat benannt {};
                     if (Lstat(dfd, name, benannt) && Dasselbe(benannt, im_weg)) return fd;
                     // Removed by its last holder meanwhile, who is done.
                     ende = Uhr::now() + frist;
                     continue;
                 }
-                if (errno == EINTR) {
-                    if (Uhr::now() >= ende) return Deskriptor();
-                    continue;
-                }
-                if (errno != EWOULDBLOCK) return Deskriptor();
             }
         } else if (!Lstat(dfd, name, im_weg)) {
             return Deskriptor();  // the directory refuses the new file
