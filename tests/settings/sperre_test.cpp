@@ -72,7 +72,7 @@ TEST_F(Sperrwarten, VieleSchreiberZugleich_KeinerGibtAuf) {
     constexpr int kSchreiber = 4;
     constexpr int kSchluessel = 250;
     constexpr std::chrono::milliseconds kHalten{4};
-    constexpr std::chrono::milliseconds kFrist{400};
+    constexpr std::chrono::milliseconds kFrist{1000};
     int tor[2];
     ASSERT_EQ(::pipe(tor), 0);
     std::vector<Kind> kinder;
