@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
     // and the main window's caption is the bank's name.
     QApplication::setApplicationName(QStringLiteral("de.brennholtbank.Wechselwerk"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.brennholtbank.Wechselwerk"));
-    ww::SchliesseBeiSignal();
     const ww::Ablage ablage = ww::FindeAblage(aufruf.einstellungen);
     try {
         ww::RichteAblageEin(ablage);
@@ -61,5 +60,8 @@ int main(int argc, char** argv) {
 
     ww::TfrmMain frmMain(ablage.datei);
     frmMain.show();
+    // Only now: closing the splash would leave the main window to come. Until
+    // here a signal ends the program at once, with nothing to save yet.
+    ww::SchliesseBeiSignal();
     return QApplication::exec();
 }

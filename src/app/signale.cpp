@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <cstdio>
+
+#include "app/fehleranzeige.h"
 #endif
 
 namespace ww {
@@ -35,7 +38,16 @@ void SchliesseBeiSignal() {
     QObject::connect(melder, &QSocketNotifier::activated, qApp, [] {
         char zeichen;
         [[maybe_unused]] const ssize_t n = ::read(gPaar[0], &zeichen, 1);
+        // Nobody may be there to answer a message box (a logout waits for the
+        // program to end): an error while closing goes to standard error, and
+        // the program ends all the same.
+        static bool fehler = false;
+        SetzeFehleranzeige([](const QString& text) {
+            std::fprintf(stderr, "wechselwerk: %s\n", text.toLocal8Bit().constData());
+            fehler = true;
+        });
         QApplication::closeAllWindows();
+        QCoreApplication::exit(fehler ? 1 : 0);
     });
     struct sigaction aktion {};
     aktion.sa_handler = MeldeSignal;

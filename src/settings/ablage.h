@@ -61,7 +61,8 @@ public:
 };
 
 // For the window, before it loads: makes the user's directory (mode 0700)
-// when it is missing, and while the user's file does not exist, starts it as a
+// when it is missing, or makes it private again when others may write it
+// (on POSIX), and while the user's file does not exist, starts it as a
 // copy of the one beside the program, so that the first save keeps what the
 // administrator put there. A directory that cannot be made is left to the
 // save to report. Throws AblageFehler for a link, a file or another user's

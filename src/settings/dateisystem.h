@@ -17,7 +17,8 @@
 
 namespace ww::dateisystem {
 
-// How long a save waits for another writer of the same file.
+// How long a save waits for another writer of the same file that keeps the
+// lock (on POSIX: for each of them in turn).
 inline constexpr std::chrono::milliseconds kSperrFrist{5000};
 
 struct Gelesen {
@@ -27,11 +28,13 @@ struct Gelesen {
 
 // The whole file, read once, without ever blocking: a FIFO, a device or a
 // directory at the path is Unlesbar, a file above kMaxIniGroesse ZuGross.
+// A link is followed only where a save would follow it; another is Unlesbar.
 Gelesen Lies(const std::filesystem::path& datei);
 
 // Replaces the file atomically by `neu(alter Inhalt)`; when `datei` is a link,
 // the file it leads to is replaced and the link stays. Writers of the same file
-// take turns through a lock; one that cannot have it within `frist` gives up.
+// take turns through a lock; one gives up when another keeps the lock for
+// longer than `frist`.
 // The new content goes to a new private temporary beside the file, gets the old
 // file's permissions (and owner, where allowed), is flushed and renamed over
 // the file. Throws SchreibFehler on any failure, also when the old file cannot
@@ -45,7 +48,7 @@ void Ersetze(const std::filesystem::path& datei,
 // object lives. For tests that play a second writer.
 class Sperre {
 public:
-    // Throws SchreibFehler when the lock cannot be had within `frist`.
+    // Throws SchreibFehler when another keeps the lock for longer than `frist`.
     explicit Sperre(const std::filesystem::path& datei,
                     std::chrono::milliseconds frist = kSperrFrist);
     ~Sperre();
@@ -74,8 +77,9 @@ enum class Verzeichnis {
     Fremd,    // a link, a file or another user's directory stands there
 };
 
-// Makes `verzeichnis` with mode 0700 unless it exists. Its parent is made too
-// when missing, and may well be a link the user made.
+// Makes `verzeichnis` with mode 0700 unless it exists; one of our own that
+// others may write is set back to 0700. Its parent is made too when missing,
+// and may well be a link the user made.
 Verzeichnis MacheEigenesVerzeichnis(const std::filesystem::path& verzeichnis);
 
 // Does `name` (a file name) look like a temporary that a save of `datei` makes?

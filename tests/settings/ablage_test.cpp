@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settings/einstellungen.h"
@@ -275,6 +276,22 @@ TEST_F(AblageEinrichten, FolgtKeinerVerknuepfung) {
     fs::create_directory_symlink(Pfad("fremd"), a.datei.parent_path());
     EXPECT_THROW(RichteAblageEin(a), AblageFehler);
     EXPECT_TRUE(fs::is_empty(Pfad("fremd")));
+}
+
+// A directory of the user's own that others may write is made private again:
+// anyone could plant files or links in it. One only others may read stays.
+TEST_F(AblageEinrichten, EigenesVerzeichnisDasAndereSchreibenDuerfen_WirdPrivat) {
+    const Ablage a = Eigene();
+    const fs::path verzeichnis = a.datei.parent_path();
+    fs::create_directories(verzeichnis);
+    for (const auto& [vorher, nachher] : {std::pair{0777u, 0700u}, std::pair{0730u, 0700u},
+                                          std::pair{0703u, 0700u}, std::pair{0755u, 0755u}}) {
+        ASSERT_EQ(::chmod(verzeichnis.c_str(), vorher), 0);
+        RichteAblageEin(a);
+        struct stat info {};
+        ASSERT_EQ(::stat(verzeichnis.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, nachher) << std::oct << vorher;
+    }
 }
 
 TEST_F(AblageEinrichten, NichtImVerzeichnisEinesAnderen) {

@@ -16,19 +16,11 @@
 namespace ww {
 namespace {
 
-// Memory-backed where there is one: a kill is about processes, not power cuts,
-// and without slow flushes it lands anywhere in a write rather than mostly in
-// its flush.
-std::filesystem::path Arbeitsplatz() {
-    std::error_code fehler;
-    return std::filesystem::is_directory("/dev/shm", fehler)
-               ? std::filesystem::path("/dev/shm")
-               : std::filesystem::temp_directory_path();
-}
-
+// A kill is about processes, not power cuts, and without slow flushes it lands
+// anywhere in a write rather than mostly in its flush.
 class Absturz : public test::TempVerzeichnis {
 protected:
-    Absturz() : TempVerzeichnis(Arbeitsplatz()) {}
+    Absturz() : TempVerzeichnis(test::ImSpeicher()) {}
 };
 
 constexpr int kRunden = 200;

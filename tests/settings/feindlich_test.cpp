@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "settings/dateisystem.h"
 #include "settings/einstellungen.h"
@@ -370,6 +371,24 @@ TEST_F(AlsRoot, FremderLinkAlsTalvoIni_WirdNichtVerfolgt) {
     EXPECT_TRUE(fs::is_symlink(Datei()));
 }
 
+// The same link is not read either: in a directory that everybody may write
+// (the user's own, made so by mistake), another user's link would hand the
+// window and the tool that user's rates.
+TEST_F(AlsRoot, FremderLinkAlsTalvoIni_WirdNichtGelesen) {
+    const fs::path fremd = Draussen() / "fremd.ini";
+    SchreibeBytes(fremd, "[Kurse]\r\nEins=9,99\r\n[Ansicht]\r\nW=7\r\n");
+    ASSERT_EQ(::chown(fremd.c_str(), kAndere, kAndere), 0);
+    ASSERT_EQ(::chmod(Innen().c_str(), 0777), 0);
+    fs::create_symlink(fremd, Datei());
+    ASSERT_EQ(::lchown(Datei().c_str(), kAndere, kAndere), 0);
+    const Einstellungen e = Lade(Datei(), kDeutsch);
+    EXPECT_EQ(e.status, Dateistatus::Unlesbar);
+    EXPECT_EQ(e.kurse[0], 1.1718);
+    EXPECT_EQ(e.w, 2);
+    EXPECT_THROW(SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch), SchreibFehler);
+    EXPECT_EQ(LiesBytes(fremd), "[Kurse]\r\nEins=9,99\r\n[Ansicht]\r\nW=7\r\n");
+}
+
 // In a user's own directory, root follows the user's link as the user would.
 TEST_F(AlsRoot, LinkDesBesitzersImEigenenVerzeichnis_WirdVerfolgt) {
     const fs::path echt = Draussen() / "einstellungen.ini";
@@ -377,6 +396,7 @@ TEST_F(AlsRoot, LinkDesBesitzersImEigenenVerzeichnis_WirdVerfolgt) {
     fs::create_symlink(echt, Datei());
     ASSERT_EQ(::chown(Innen().c_str(), kAndere, kAndere), 0);
     ASSERT_EQ(::lchown(Datei().c_str(), kAndere, kAndere), 0);
+    EXPECT_EQ(Lade(Datei(), kDeutsch).w, 5);
     SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch);
     EXPECT_TRUE(fs::is_symlink(Datei()));
     EXPECT_EQ(LiesBytes(echt), "[Ansicht]\r\nW=3\r\nA=12\r\nMaximized=0\r\n");
@@ -393,6 +413,31 @@ TEST_F(AlsRoot, FremdeSperrdatei_SchreibFehlerNachFrist) {
                      std::chrono::milliseconds(100)),
                  SchreibFehler);
     EXPECT_EQ(LiesBytes(Datei()), "[K]\r\nA=1\r\n");
+}
+
+// In a shared directory, another user's link or FIFO at the lock's name is
+// theirs: the save gives up and leaves it where it is.
+TEST_F(AlsRoot, FremdesAnDerStelleDerSperre_BleibtUnberuehrt) {
+    const fs::path sperre = Innen() / "Talvo.ini.lock";
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"Link", [&] { fs::create_symlink(Draussen() / "irgendwo", sperre); }},
+        {"Fifo", [&] { ASSERT_EQ(::mkfifo(sperre.c_str(), 0666), 0); }},
+    };
+    ASSERT_EQ(::chmod(Innen().c_str(), 01777), 0);
+    SchreibeBytes(Datei(), "[K]\r\nA=1\r\n");
+    for (const auto& [name, lege] : faelle) {
+        lege();
+        ASSERT_EQ(::lchown(sperre.c_str(), kAndere, kAndere), 0) << name;
+        const auto vorher = fs::symlink_status(sperre).type();
+        EXPECT_THROW(dateisystem::Ersetze(
+                         Datei(), [](const std::optional<std::string>&) { return std::string(); },
+                         std::chrono::milliseconds(100)),
+                     SchreibFehler)
+            << name;
+        EXPECT_EQ(fs::symlink_status(sperre).type(), vorher) << name;
+        EXPECT_EQ(LiesBytes(Datei()), "[K]\r\nA=1\r\n") << name;
+        fs::remove(sperre);
+    }
 }
 
 #endif

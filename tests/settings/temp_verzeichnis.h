@@ -74,6 +74,15 @@ private:
     std::filesystem::path verzeichnis_;
 };
 
+// A memory-backed directory where there is one, for tests that are about
+// processes rather than disks.
+inline std::filesystem::path ImSpeicher() {
+    std::error_code fehler;
+    return std::filesystem::is_directory("/dev/shm", fehler)
+               ? std::filesystem::path("/dev/shm")
+               : std::filesystem::temp_directory_path();
+}
+
 // Names the instances of a parameterised test after the `name` of their row.
 struct NachName {
     template <class Info>
