@@ -24,6 +24,8 @@ for extra in "$@"; do
     # The Windows cross build and Wine to run its tests; GoogleTest is built
     # from Debian's sources for it.
     windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;
+    # The Windows installer; the zip is packed by CMake itself.
+    windows-paket) packages+=(nsis) ;;
     # clang with libFuzzer's runtime, and the symbolizer for readable findings.
     fuzz) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
     *) echo "Unknown package list: $extra" >&2; exit 2 ;;
