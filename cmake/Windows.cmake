@@ -42,3 +42,17 @@ function(ww_windows_ressourcen ziel beschreibung)
   set_source_files_properties(${ausgabe}/${WW_RC_NAME}.rc TARGET_DIRECTORY ${ziel} PROPERTIES
     OBJECT_DEPENDS "${WW_RC_ICON};${WW_RC_MANIFEST};${WW_RC_IDS}")
 endfunction()
+
+# The programs of the Windows delivery that this build has, into <var>: the
+# tool, and the window once its target exists. The Qt window (WW_BUILD_APP)
+# needs Qt's DLLs beside it and is not delivered this way.
+function(ww_windows_programme var)
+  set(programme)
+  if(TARGET wechselwerk AND NOT WW_BUILD_APP)
+    list(APPEND programme wechselwerk)
+  endif()
+  if(TARGET wechselwerk-umrechnen)
+    list(APPEND programme wechselwerk-umrechnen)
+  endif()
+  set(${var} ${programme} PARENT_SCOPE)
+endfunction()

@@ -12,19 +12,14 @@ endif()
 
 ww_windows_ressourcen(wechselwerk-umrechnen "Wechselwerk – Beträge in der Eingabeaufforderung umrechnen")
 
-set(programme)
-foreach(p wechselwerk wechselwerk-umrechnen)
-  if(TARGET ${p})
-    list(APPEND programme ${p})
-  endif()
-endforeach()
+ww_windows_programme(programme)
 
 set(ordner ${CMAKE_BINARY_DIR}/windows-paket/Wechselwerk)
 
 # Text files as Windows editors want them: CRLF, the LIESMICH in UTF-8 with a
 # byte order mark so that Notepad's older versions too read its umlauts.
 set(WW_LIESMICH_FENSTER "")
-if(TARGET wechselwerk)
+if(wechselwerk IN_LIST programme)
   file(READ ${WW_WINDOWS_QUELLEN}/LIESMICH-fenster.txt.in WW_LIESMICH_FENSTER)
 endif()
 file(READ ${WW_WINDOWS_QUELLEN}/LIESMICH.txt.in liesmich)
@@ -82,7 +77,7 @@ else()
     -DQUELLE=${ordner} -DAUSGABE=${setup}
     -DICON=${PROJECT_SOURCE_DIR}/resources/wechselwerk.ico
     -DBANK_URL=${WW_BANK_URL} "-DCOPYRIGHT=${WW_WINDOWS_COPYRIGHT}")
-  if(TARGET wechselwerk)
+  if(wechselwerk IN_LIST programme)
     list(APPEND optionen -DFENSTER)
   endif()
   add_custom_command(OUTPUT ${setup}

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cwctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,7 +29,15 @@ std::vector<fs::path> Programme() {
     return liste;
 }
 
-std::wstring Breit(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+// Resource types by number; the RT_ macros are char or wchar_t by UNICODE.
+constexpr WORD kSymbol = 3;
+constexpr WORD kSymbolgruppe = 14;
+constexpr WORD kManifest = 24;
+constexpr WORD kProgrammManifest = 1;  // the one the loader reads for an .exe
+
+std::wstring Breit(const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
 
 class Ressourcen : public testing::TestWithParam<fs::path> {
 protected:
@@ -41,8 +50,8 @@ protected:
         if (modul_ != nullptr) FreeLibrary(modul_);
     }
 
-    std::string Roh(const wchar_t* typ, WORD id) const {
-        HRSRC r = FindResourceW(modul_, MAKEINTRESOURCEW(id), typ);
+    std::string Roh(WORD typ, WORD id) const {
+        HRSRC r = FindResourceW(modul_, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(typ));
         if (r == nullptr) return {};
         const void* daten = LockResource(LoadResource(modul_, r));
         return std::string(static_cast<const char*>(daten), SizeofResource(modul_, r));
@@ -112,40 +121,43 @@ TEST_P(Ressourcen, ManifestGiltFuerDenLader) {
     art.cbSize = sizeof(art);
     art.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
     art.lpSource = pfad.c_str();
-    art.lpResourceName = MAKEINTRESOURCEW(CREATEPROCESS_MANIFEST_RESOURCE_ID);
+    art.lpResourceName = MAKEINTRESOURCEW(kProgrammManifest);
     HANDLE kontext = CreateActCtxW(&art);
     ASSERT_NE(kontext, INVALID_HANDLE_VALUE) << "manifest rejected: " << GetLastError();
 
-    auto einstellung = [kontext](const wchar_t* name) {
+    // Each setting in the namespace of the Windows version that brought it.
+    auto einstellung = [kontext](const wchar_t* raum, const wchar_t* name) {
         wchar_t wert[128] = L"";
         SIZE_T n = 0;
-        if (!QueryActCtxSettingsW(0, kontext, nullptr, name, wert, 128, &n)) {
+        if (!QueryActCtxSettingsW(0, kontext, raum, name, wert, 128, &n)) {
             return std::wstring(L"(missing)");
         }
         return std::wstring(wert);
     };
-    EXPECT_EQ(einstellung(L"dpiAwareness"), L"PerMonitorV2, PerMonitor");
-    EXPECT_EQ(einstellung(L"dpiAware"), L"true/pm");
+    EXPECT_EQ(
+        einstellung(L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness"),
+        L"PerMonitorV2, PerMonitor");
+    EXPECT_EQ(einstellung(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware"),
+              L"true/pm");
 
-    // The common controls come in version 6 when the context is active.
+    // With the context active, the common controls come from their version 6
+    // assembly (Wine's copy reports 5.81 to DllGetVersion, so the path it is).
     ULONG_PTR cookie = 0;
     ASSERT_TRUE(ActivateActCtx(kontext, &cookie));
     HMODULE comctl = LoadLibraryW(L"comctl32.dll");
     ASSERT_NE(comctl, nullptr);
-    struct DllVersion {
-        DWORD cbSize, major, minor, build, platform;
-    } v{sizeof(DllVersion), 0, 0, 0, 0};
-    using DllGetVersionFn = HRESULT(WINAPI*)(DllVersion*);
-    auto holeVersion =
-        reinterpret_cast<DllGetVersionFn>(GetProcAddress(comctl, "DllGetVersion"));
-    ASSERT_NE(holeVersion, nullptr);
-    ASSERT_EQ(holeVersion(&v), S_OK);
-    EXPECT_EQ(v.major, 6u);
+    wchar_t ort[MAX_PATH] = L"";
+    GetModuleFileNameW(comctl, ort, MAX_PATH);
+    std::wstring klein(ort);
+    for (wchar_t& c : klein) c = static_cast<wchar_t>(std::towlower(c));
+    EXPECT_NE(klein.find(L"microsoft.windows.common-controls_6595b64144ccf1df_6."),
+              std::wstring::npos)
+        << "comctl32 from " << std::filesystem::path(ort).string();
     FreeLibrary(comctl);
     DeactivateActCtx(0, cookie);
     ReleaseActCtx(kontext);
 
-    const std::string text = Roh(MAKEINTRESOURCEW(24), CREATEPROCESS_MANIFEST_RESOURCE_ID);
+    const std::string text = Roh(kManifest, kProgrammManifest);
     EXPECT_NE(text.find(R"(level="asInvoker")"), std::string::npos);
     EXPECT_NE(text.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"), std::string::npos)
         << "Windows 10/11 not named as supported";
@@ -162,7 +174,7 @@ TEST_P(Ressourcen, SymbolHat32Mal32In16Farben) {
         WORD id;
     };
 #pragma pack(pop)
-    const std::string gruppe = Roh(RT_GROUP_ICON, WW_ID_ICON);
+    const std::string gruppe = Roh(kSymbolgruppe, WW_ID_ICON);
     ASSERT_GE(gruppe.size(), 6u) << "no icon group " << WW_ID_ICON;
     WORD kopf[3];
     std::memcpy(kopf, gruppe.data(), sizeof(kopf));
@@ -172,7 +184,7 @@ TEST_P(Ressourcen, SymbolHat32Mal32In16Farben) {
     for (WORD i = 0; i < kopf[2]; ++i) {
         Eintrag e;
         std::memcpy(&e, gruppe.data() + 6 + i * sizeof(Eintrag), sizeof(e));
-        EXPECT_EQ(Roh(RT_ICON, e.id).size(), e.bytes) << "picture " << e.id;
+        EXPECT_EQ(Roh(kSymbol, e.id).size(), e.bytes) << "picture " << e.id;
         hat32 |= e.breite == 32 && e.hoehe == 32 && e.farben == 16 && e.bits == 4;
     }
     EXPECT_TRUE(hat32);
