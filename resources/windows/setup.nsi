@@ -4,9 +4,10 @@
 ; (the folder with the stripped programs, LIESMICH.txt and LICENSE.txt),
 ; AUSGABE (the installer's path), ICON, BANK_URL, and FENSTER when
 ; wechselwerk.exe is among the programs.
-Unicode true
+; A 64-bit installer for 64-bit programs: it runs where they run, also under
+; a Wine without 32-bit support.
+Target amd64-unicode
 !include "MUI2.nsh"
-!include "x64.nsh"
 !include "FileFunc.nsh"
 
 !define SCHLUESSEL "Software\Microsoft\Windows\CurrentVersion\Uninstall\Wechselwerk"
@@ -50,10 +51,6 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "${COPYRIGHT}"
 
 Function .onInit
   SetShellVarContext current
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "Wechselwerk braucht ein 64-Bit-Windows." /SD IDOK
-    Abort
-  ${EndIf}
 FunctionEnd
 
 Function un.onInit
