@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build under Wine: size of the programs as built and as
 # delivered (stripped), and the start time of the tool with a warm prefix,
-# beside that of a program that Wine itself brings, to tell Wine's share
-# from ours. Uses hyperfine where installed, else a loop timed with date.
+# beside that of an empty program, which is Wine's own share. Uses hyperfine
+# where installed, else a loop timed with date.
 #   bench/windows_start.sh [BUILD DIR (build/windows)] [RUNS (20)]
 set -euo pipefail
 
@@ -16,8 +16,7 @@ export WINEPREFIX=$PWD/$bau/wine-bench WINEDEBUG=-all LC_ALL=C
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 echo "== sizes (bytes)"
-for exe in "$tool" "$bau/src/win32/wechselwerk.exe" "$bau/src/app/wechselwerk.exe"; do
-  [ -f "$exe" ] || continue
+for exe in $(find "$bau/src" -name 'wechselwerk*.exe' | sort); do
   gestrippt=$(mktemp)
   x86_64-w64-mingw32-strip --strip-all -o "$gestrippt" "$exe"
   printf '%-28s built %9d  stripped %9d\n' "$(basename "$exe")" "$(stat -c %s "$exe")" \
@@ -28,13 +27,17 @@ done
 # Warm: the prefix exists, its files are in the page cache and the server
 # stays up between the runs, as on a desktop where Wine already runs.
 wineboot --init 2>/dev/null
+wineserver -w
 wineserver -p
 for _ in 1 2 3; do wine "$tool" --version >/dev/null; done
 
+leer=$WINEPREFIX/leer.exe
+printf 'int main(void) { return 0; }\n' | x86_64-w64-mingw32-gcc -x c -O2 -s -static -o "$leer" -
+
 befehle=(
-  "wine hostname"
+  "wine $leer"
   "wine $tool --version"
-  "wine $tool --von DEM --nach EUR,ITL --dezimal , 100 1955,83"
+  "wine $tool --von DEM --nach EUR,ITL --dezimal , --tausender . 100 1.955,83"
 )
 echo "== start time, $laeufe runs each, warm prefix"
 if command -v hyperfine >/dev/null; then
