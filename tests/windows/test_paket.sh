@@ -56,14 +56,16 @@ echo "--- installed:"
 wine reg query "$schluessel" | tr -d '\r' | sed -n 's/^ *//p'
 echo "---"
 
-for datei in wechselwerk-umrechnen.exe LIESMICH.txt LICENSE.txt Deinstallieren.exe; do
+# Everything of the zip, and the uninstaller.
+for datei in $(ls "$ordner") Deinstallieren.exe; do
   pruefe "$datei installed" test -f "$programme/$datei"
 done
 pruefe "Start menu folder with its links" test -f "$startmenue/Liesmich.lnk"
 pruefe "uninstaller registered for the user" \
   sh -c "wine reg query '$schluessel' /v QuietUninstallString | grep -q 'Deinstallieren.exe\" /S'"
 
-aus=$(wine "$programme/wechselwerk-umrechnen.exe" --von EUR --nach DEM,XYZ --dezimal . --tausender= 10 | tr -d '\r')
+aus=$(wine "$programme/wechselwerk-umrechnen.exe" --von EUR --nach DEM,XYZ --dezimal . --tausender= 10 |
+  tr -d '\r') || true
 pruefe "installed tool converts with the user's currency (got: $(echo $aus))" \
   test "$aus" = "$(printf '19.56\t20.00')"
 pruefe "nothing written beside the installed programs" test ! -e "$programme/Talvo.ini"
