@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build under Wine: size of the programs as built and as
 # delivered (stripped), and the start time of the tool with a warm prefix,
-# beside that of an empty program, which is Wine's own share. Uses hyperfine
+# beside that of an empty program, which is Wine's own share, and of one
+# that loads SHELL32 as the tool does. Uses hyperfine
 # where installed, else a loop timed with date.
 #   bench/windows_start.sh [BUILD DIR (build/windows)] [RUNS (20)]
 set -euo pipefail
@@ -34,8 +35,16 @@ for _ in 1 2 3; do wine "$tool" --version >/dev/null; done
 leer=$WINEPREFIX/leer.exe
 printf 'int main(void) { return 0; }\n' | x86_64-w64-mingw32-gcc -x c -O2 -s -static -o "$leer" -
 
+# The same with SHELL32, which the tool imports for its command line: under
+# Wine that DLL alone costs a good part of the start.
+mit_shell32=$WINEPREFIX/leer-shell32.exe
+printf '#include <windows.h>\n#include <shellapi.h>\nint main(void) { int n;
+  LocalFree(CommandLineToArgvW(GetCommandLineW(), &n)); return 0; }\n' |
+  x86_64-w64-mingw32-gcc -x c -O2 -s -static -o "$mit_shell32" - -lshell32
+
 befehle=(
   "wine $leer"
+  "wine $mit_shell32"
   "wine $tool --version"
   "wine $tool --von DEM --nach EUR,ITL --dezimal , --tausender . 100 1.955,83"
 )
