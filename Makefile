@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build build-all build-asan run test test-default test-asan test-windows bench fuzz package test-package fuzz-long clean
+.PHONY: all deps build build-all build-asan run test test-default test-asan test-windows package-windows test-package-windows bench-windows bench fuzz package test-package fuzz-long clean
 
 # $(call bauen,PRESET,PACKAGE LISTS[,CMAKE OPTIONS]): installs what the lists
 # of scripts/deps.sh name and is missing, configures the preset, builds it.
@@ -68,6 +68,29 @@ fuzz-long:
 test-windows:
 	$(call bauen,windows,windows tests)
 	ctest --preset windows -j $(JOBS)
+
+# The Windows delivery: the portable zip from the tested cross build
+# (build/windows/), the per-user installer from a build of its own that keeps
+# the settings in %APPDATA% (build/windows-paket/). Builds only the programs.
+package-windows:
+	@bash scripts/deps.sh windows windows-paket
+	cmake --preset windows -DWW_WERROR=$(WERROR) >/dev/null
+	cmake --build --preset windows --target ww_windows_zip -j $(JOBS)
+	cmake --preset windows-paket -DWW_WERROR=$(WERROR) >/dev/null
+	cmake --build --preset windows-paket --target ww_windows_setup -j $(JOBS)
+	@ls -l build/windows/wechselwerk-*-windows-x64.zip build/windows-paket/Wechselwerk-*-Setup.exe
+
+# Both unpacked and installed under Wine, in a prefix of their own.
+test-package-windows: package-windows
+	bash tests/windows/test_paket.sh build/windows/wechselwerk-*-windows-x64.zip \
+		build/windows-paket/Wechselwerk-*-Setup.exe
+
+# Sizes of the Windows programs and the tool's start under Wine.
+bench-windows:
+	@bash scripts/deps.sh windows
+	cmake --preset windows -DWW_WERROR=$(WERROR) >/dev/null
+	cmake --build --preset windows --target wechselwerk-umrechnen -j $(JOBS)
+	bash bench/windows_start.sh build/windows
 
 # The Debian package in build/paket/: a release build of its own for /usr
 # with Debian's hardening flags, stripped, dependencies from dpkg-shlibdeps.

@@ -28,6 +28,8 @@ for extra in "$@"; do
     # The screen reader and what drives it for the manual check
     # tests/app/mit_orca.sh; no automatic test needs them.
     orca) packages+=(orca at-spi2-core dbus-x11 xdotool python3-pyatspi xvfb openbox) ;;
+    # The Windows installer; the zip is packed by CMake itself.
+    windows-paket) packages+=(nsis) ;;
     # clang with libFuzzer's runtime, and the symbolizer for readable findings.
     fuzz) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
     *) echo "Unknown package list: $extra" >&2; exit 2 ;;
