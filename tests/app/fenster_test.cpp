@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -56,12 +57,18 @@ TEST_P(NachDemDialog, MainWindowIsActiveWithTheFocusInTheAmountField) {
     Oeffne();
     const Ende ende = GetParam();
     if (ende == Ende::OkObenAus) fenster->SetzeImmerOben(true);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), test::kFrist));
     bool gesehen = false;
+    const QDeadlineTimer frist(test::kFrist);
     std::function<void()> handle = [&] {
         auto* offen = fenster->findChild<TfrmInfo*>();
         if (offen == nullptr || !offen->isVisible() || QApplication::activeWindow() != offen) {
-            QTimer::singleShot(10, handle);
+            // Given up: closed, so that the test fails instead of hanging.
+            if (!frist.hasExpired()) {
+                QTimer::singleShot(10, handle);
+            } else if (offen != nullptr) {
+                offen->reject();
+            }
             return;
         }
         gesehen = true;
@@ -82,8 +89,8 @@ TEST_P(NachDemDialog, MainWindowIsActiveWithTheFocusInTheAmountField) {
     };
     QTimer::singleShot(0, handle);
     QTest::keyClick(Feld(), Qt::Key_F1);
-    ASSERT_TRUE(gesehen);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    ASSERT_TRUE(gesehen) << "the dialog never became the active window";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), test::kFrist));
     EXPECT_EQ(QGuiApplication::focusWindow(), fenster->windowHandle());
     EXPECT_EQ(QApplication::focusWidget(), Feld());
     EXPECT_EQ(ObenAuf(), ende == Ende::OkObenAn);
