@@ -9,10 +9,12 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 
 #include "app/hauptfenster.h"
@@ -22,6 +24,36 @@
 
 namespace ww {
 namespace {
+
+// Offscreen there is no window manager, and so no frame to wait for.
+bool EchterRahmen() {
+    return QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
+// Once the window manager framed the window.
+bool Gerahmt(const QWidget& w) {
+    return !EchterRahmen() || QTest::qWaitFor(
+                                  [&w] {
+                                      return w.windowHandle() != nullptr &&
+                                             !w.windowHandle()->frameMargins().isNull();
+                                  },
+                                  test::kFrist);
+}
+
+// The last place the window system reported for a window. A widget shows a
+// move at once, before the window system made it, and a report of an older
+// state can still arrive after that and take the move back for a while.
+class GemeldeteLage : public QObject {
+public:
+    explicit GemeldeteLage(QWindow* fenster) { fenster->installEventFilter(this); }
+    QPoint lage;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Move) lage = static_cast<QMoveEvent*>(e)->pos();
+        return QObject::eventFilter(o, e);
+    }
+};
 
 class Fenster : public test::MitHauptfenster {
 protected:
@@ -108,15 +140,21 @@ TEST_F(Fenster, ExpandedWindowStaysOnTheScreenWhenShownAndWhenGrown) {
     SpeichereAnsicht(datei, 2, 12, true, {",", "."});
     Oeffne();
     // The frame, and so the final place, is known only after the window manager framed it.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, 2000));
+    ASSERT_TRUE(Gerahmt(*fenster));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, test::kFrist));
     EXPECT_TRUE(AufDemSchirm());
 
     QTest::keyClick(Feld(), Qt::Key_F2);  // compact
     const QRect flaeche = fenster->screen()->availableGeometry();
+    const GemeldeteLage gemeldet(fenster->windowHandle());
     fenster->move(flaeche.left() + 20, flaeche.bottom() - 150);
-    QTest::qWait(50);
+    // Grown only where the window system put it: grown before, the window
+    // could still seem to be where it was.
+    const QPoint ziel = fenster->geometry().topLeft();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gemeldet.lage == ziel; }, test::kFrist))
+        << "never moved to " << ziel.x() << ',' << ziel.y();
     QTest::keyClick(Feld(), Qt::Key_F2);  // expanded again, low on the screen
-    EXPECT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, test::kFrist));
     EXPECT_TRUE(AufDemSchirm());
 }
 
