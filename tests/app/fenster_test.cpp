@@ -163,23 +163,25 @@ TEST_F(Fenster, ExpandedWindowStaysOnTheScreenWhenShownAndWhenGrown) {
 TEST_F(Fenster, InfoDialogLiesOnTheScreen) {
     SpeichereAnsicht(datei, 2, 12, true, {",", "."});
     Oeffne();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, 2000));
+    ASSERT_TRUE(Gerahmt(*fenster));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, test::kFrist));
+    const QRect flaeche = fenster->screen()->availableGeometry();
     QRect aussen;
     bool gesehen = false;
     bool gerahmt = false;
-    const bool echterRahmen = QGuiApplication::platformName() == QStringLiteral("xcb");
     std::function<void()> handle = [&] {
         auto* offen = fenster->findChild<TfrmInfo*>();
         if (offen == nullptr || !offen->isVisible() || offen->windowHandle() == nullptr) {
             QTimer::singleShot(10, handle);
             return;
         }
-        // Once the window manager framed it; offscreen there is no frame.
-        gerahmt = !echterRahmen ||
-                  QTest::qWaitFor(
-                      [offen] { return !offen->windowHandle()->frameMargins().isNull(); }, 2000);
-        QTest::qWait(100);
-        aussen = offen->geometry().marginsAdded(offen->windowHandle()->frameMargins());
+        gerahmt = Gerahmt(*offen);
+        // The frame comes first, the place that allows for it after.
+        const auto lage = [&] {
+            aussen = offen->geometry().marginsAdded(offen->windowHandle()->frameMargins());
+            return flaeche.contains(aussen);
+        };
+        static_cast<void>(QTest::qWaitFor(lage, test::kFrist));
         gesehen = true;
         offen->reject();
     };
@@ -187,7 +189,6 @@ TEST_F(Fenster, InfoDialogLiesOnTheScreen) {
     QTest::keyClick(Feld(), Qt::Key_F1);
     ASSERT_TRUE(gesehen);
     EXPECT_TRUE(gerahmt);
-    const QRect flaeche = fenster->screen()->availableGeometry();
     EXPECT_TRUE(flaeche.contains(aussen))
         << "dialog " << aussen.x() << ',' << aussen.y() << ' ' << aussen.width() << 'x'
         << aussen.height() << " on " << flaeche.width() << 'x' << flaeche.height();
