@@ -17,9 +17,6 @@
 
 namespace ww::dateisystem {
 
-// How long a save waits for another writer of the same file.
-inline constexpr std::chrono::milliseconds kSperrFrist{5000};
-
 struct Gelesen {
     Dateistatus status = Dateistatus::Fehlt;
     std::string inhalt;  // only with Dateistatus::Gelesen
