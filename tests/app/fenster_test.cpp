@@ -164,7 +164,8 @@ TEST_F(Fenster, InfoDialogLiesOnTheScreen) {
     SpeichereAnsicht(datei, 2, 12, true, {",", "."});
     Oeffne();
     ASSERT_TRUE(Gerahmt(*fenster));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, test::kFrist));
+    static_cast<void>(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, test::kFrist));
+    ASSERT_TRUE(AufDemSchirm());
     const QRect flaeche = fenster->screen()->availableGeometry();
     QRect aussen;
     bool gesehen = false;
