@@ -494,13 +494,17 @@ bool TfrmMain::eventFilter(QObject* o, QEvent* e) {
     // The window manager's frame is known only some time after the window
     // went on the screen, and it may be higher than the first placement
     // allowed for, which then left the title bar above the screen: place the
-    // window once more as soon as the frame is real.
+    // window once more as soon as the frame is real. The first frame Qt
+    // reports can be a guess from the window tree, which the window manager's
+    // own figures correct a little later: the window is placed again whenever
+    // the frame changes. Moved by the user, it keeps its frame and its place.
     QWindow* fenster = windowHandle();
     if (o == fenster &&
-        (e->type() == QEvent::Expose || e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
-        !Rahmen().isNull()) {
-        fenster->removeEventFilter(this);
-        QTimer::singleShot(0, this, &TfrmMain::BleibAufDemSchirm);
+        (e->type() == QEvent::Expose || e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+        if (const QMargins rahmen = Rahmen(); !rahmen.isNull() && rahmen != platziertMitRahmen_) {
+            platziertMitRahmen_ = rahmen;
+            QTimer::singleShot(0, this, &TfrmMain::BleibAufDemSchirm);
+        }
     }
     return QWidget::eventFilter(o, e);
 }

@@ -120,6 +120,7 @@ private:
     bool immerOben_ = false;
     bool eingabeflag_ = false;
     bool gezeigt_ = false;
+    QMargins platziertMitRahmen_;  // the frame the window was last placed for
     QString erlaubteTasten_;
     int aeussereHoehe_ = kErweitert;
     QPushButton* popupAufrufer_ = nullptr;

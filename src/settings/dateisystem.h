@@ -17,10 +17,6 @@
 
 namespace ww::dateisystem {
 
-// How long a save waits for another writer of the same file that keeps the
-// lock (on POSIX: for each of them in turn).
-inline constexpr std::chrono::milliseconds kSperrFrist{5000};
-
 struct Gelesen {
     Dateistatus status = Dateistatus::Fehlt;
     std::string inhalt;  // only with Dateistatus::Gelesen

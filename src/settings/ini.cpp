@@ -332,7 +332,8 @@ std::string PfadText(const fs::path& datei) {
 SchreibFehler::SchreibFehler(const fs::path& datei)
     : Fehler("nach " + PfadText(datei) + " kann nicht geschrieben werden") {}
 
-IniDatei::IniDatei(fs::path datei) : datei_(std::move(datei)) {}
+IniDatei::IniDatei(fs::path datei, std::chrono::milliseconds sperrFrist)
+    : datei_(std::move(datei)), sperrFrist_(sperrFrist) {}
 
 std::vector<std::optional<std::string>> IniDatei::Lies(std::span<const IniName> namen,
                                                        Dateistatus* status) const {
@@ -359,11 +360,14 @@ std::optional<std::string> IniDatei::Lies(std::string_view sektion,
 }
 
 void IniDatei::Schreibe(std::span<const IniEintrag> eintraege) {
-    dateisystem::Ersetze(datei_, [&](const std::optional<std::string>& alt) {
-        Text text = alt ? Dekodiere(*alt) : Text{};
-        for (const IniEintrag& eintrag : eintraege) MitSchluessel(text, eintrag);
-        return Kodiere(text);
-    });
+    dateisystem::Ersetze(
+        datei_,
+        [&](const std::optional<std::string>& alt) {
+            Text text = alt ? Dekodiere(*alt) : Text{};
+            for (const IniEintrag& eintrag : eintraege) MitSchluessel(text, eintrag);
+            return Kodiere(text);
+        },
+        sperrFrist_);
 }
 
 void IniDatei::Schreibe(std::string_view sektion, std::string_view schluessel,

@@ -6,6 +6,7 @@
 // "Unicode") is read in that encoding and stays in it when written.
 // Nothing is cached: every call reads the file once, and every write replaces
 // it once, atomically (temporary file, flush, rename).
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -20,6 +21,10 @@ namespace ww {
 
 // A larger file is none we wrote: it reads as missing and is never replaced.
 inline constexpr std::size_t kMaxIniGroesse = std::size_t{1} << 20;
+
+// How long a save waits for another writer of the same file that keeps the
+// lock (on POSIX: for each of them in turn).
+inline constexpr std::chrono::milliseconds kSperrFrist{5000};
 
 // What reading found at the path.
 enum class Dateistatus {
@@ -48,7 +53,10 @@ struct IniEintrag {
 
 class IniDatei {
 public:
-    explicit IniDatei(std::filesystem::path datei);
+    // A save that cannot have the file within `sperrFrist`, because other
+    // writers hold it, gives up with SchreibFehler.
+    explicit IniDatei(std::filesystem::path datei,
+                      std::chrono::milliseconds sperrFrist = kSperrFrist);
 
     const std::filesystem::path& Pfad() const noexcept { return datei_; }
 
@@ -68,6 +76,7 @@ public:
 
 private:
     std::filesystem::path datei_;
+    std::chrono::milliseconds sperrFrist_;
 };
 
 }  // namespace ww

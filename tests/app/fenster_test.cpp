@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 
 #include "app/hauptfenster.h"
@@ -21,6 +24,36 @@
 
 namespace ww {
 namespace {
+
+// Offscreen there is no window manager, and so no frame to wait for.
+bool EchterRahmen() {
+    return QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
+// Once the window manager framed the window.
+bool Gerahmt(const QWidget& w) {
+    return !EchterRahmen() || QTest::qWaitFor(
+                                  [&w] {
+                                      return w.windowHandle() != nullptr &&
+                                             !w.windowHandle()->frameMargins().isNull();
+                                  },
+                                  test::kFrist);
+}
+
+// The last place the window system reported for a window. A widget shows a
+// move at once, before the window system made it, and a report of an older
+// state can still arrive after that and take the move back for a while.
+class GemeldeteLage : public QObject {
+public:
+    explicit GemeldeteLage(QWindow* fenster) { fenster->installEventFilter(this); }
+    QPoint lage;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Move) lage = static_cast<QMoveEvent*>(e)->pos();
+        return QObject::eventFilter(o, e);
+    }
+};
 
 class Fenster : public test::MitHauptfenster {
 protected:
@@ -56,12 +89,18 @@ TEST_P(NachDemDialog, MainWindowIsActiveWithTheFocusInTheAmountField) {
     Oeffne();
     const Ende ende = GetParam();
     if (ende == Ende::OkObenAus) fenster->SetzeImmerOben(true);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), test::kFrist));
     bool gesehen = false;
+    const QDeadlineTimer frist(test::kFrist);
     std::function<void()> handle = [&] {
         auto* offen = fenster->findChild<TfrmInfo*>();
         if (offen == nullptr || !offen->isVisible() || QApplication::activeWindow() != offen) {
-            QTimer::singleShot(10, handle);
+            // Given up: closed, so that the test fails instead of hanging.
+            if (!frist.hasExpired()) {
+                QTimer::singleShot(10, handle);
+            } else if (offen != nullptr) {
+                offen->reject();
+            }
             return;
         }
         gesehen = true;
@@ -82,8 +121,8 @@ TEST_P(NachDemDialog, MainWindowIsActiveWithTheFocusInTheAmountField) {
     };
     QTimer::singleShot(0, handle);
     QTest::keyClick(Feld(), Qt::Key_F1);
-    ASSERT_TRUE(gesehen);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    ASSERT_TRUE(gesehen) << "the dialog never became the active window";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get(), test::kFrist));
     EXPECT_EQ(QGuiApplication::focusWindow(), fenster->windowHandle());
     EXPECT_EQ(QApplication::focusWidget(), Feld());
     EXPECT_EQ(ObenAuf(), ende == Ende::OkObenAn);
@@ -101,15 +140,21 @@ TEST_F(Fenster, ExpandedWindowStaysOnTheScreenWhenShownAndWhenGrown) {
     SpeichereAnsicht(datei, 2, 12, true, {",", "."});
     Oeffne();
     // The frame, and so the final place, is known only after the window manager framed it.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, 2000));
+    ASSERT_TRUE(Gerahmt(*fenster));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, test::kFrist));
     EXPECT_TRUE(AufDemSchirm());
 
     QTest::keyClick(Feld(), Qt::Key_F2);  // compact
     const QRect flaeche = fenster->screen()->availableGeometry();
+    const GemeldeteLage gemeldet(fenster->windowHandle());
     fenster->move(flaeche.left() + 20, flaeche.bottom() - 150);
-    QTest::qWait(50);
+    // Grown only where the window system put it: grown before, the window
+    // could still seem to be where it was.
+    const QPoint ziel = fenster->geometry().topLeft();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gemeldet.lage == ziel; }, test::kFrist))
+        << "never moved to " << ziel.x() << ',' << ziel.y();
     QTest::keyClick(Feld(), Qt::Key_F2);  // expanded again, low on the screen
-    EXPECT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, test::kFrist));
     EXPECT_TRUE(AufDemSchirm());
 }
 
@@ -118,23 +163,26 @@ TEST_F(Fenster, ExpandedWindowStaysOnTheScreenWhenShownAndWhenGrown) {
 TEST_F(Fenster, InfoDialogLiesOnTheScreen) {
     SpeichereAnsicht(datei, 2, 12, true, {",", "."});
     Oeffne();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, 2000));
+    ASSERT_TRUE(Gerahmt(*fenster));
+    static_cast<void>(QTest::qWaitFor([this] { return AufDemSchirm() == true; }, test::kFrist));
+    ASSERT_TRUE(AufDemSchirm());
+    const QRect flaeche = fenster->screen()->availableGeometry();
     QRect aussen;
     bool gesehen = false;
     bool gerahmt = false;
-    const bool echterRahmen = QGuiApplication::platformName() == QStringLiteral("xcb");
     std::function<void()> handle = [&] {
         auto* offen = fenster->findChild<TfrmInfo*>();
         if (offen == nullptr || !offen->isVisible() || offen->windowHandle() == nullptr) {
             QTimer::singleShot(10, handle);
             return;
         }
-        // Once the window manager framed it; offscreen there is no frame.
-        gerahmt = !echterRahmen ||
-                  QTest::qWaitFor(
-                      [offen] { return !offen->windowHandle()->frameMargins().isNull(); }, 2000);
-        QTest::qWait(100);
-        aussen = offen->geometry().marginsAdded(offen->windowHandle()->frameMargins());
+        gerahmt = Gerahmt(*offen);
+        // The frame comes first, the place that allows for it after.
+        const auto lage = [&] {
+            aussen = offen->geometry().marginsAdded(offen->windowHandle()->frameMargins());
+            return flaeche.contains(aussen);
+        };
+        static_cast<void>(QTest::qWaitFor(lage, test::kFrist));
         gesehen = true;
         offen->reject();
     };
@@ -142,7 +190,6 @@ TEST_F(Fenster, InfoDialogLiesOnTheScreen) {
     QTest::keyClick(Feld(), Qt::Key_F1);
     ASSERT_TRUE(gesehen);
     EXPECT_TRUE(gerahmt);
-    const QRect flaeche = fenster->screen()->availableGeometry();
     EXPECT_TRUE(flaeche.contains(aussen))
         << "dialog " << aussen.x() << ',' << aussen.y() << ' ' << aussen.width() << 'x'
         << aussen.height() << " on " << flaeche.width() << 'x' << flaeche.height();

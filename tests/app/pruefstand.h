@@ -14,6 +14,11 @@
 
 namespace ww::test {
 
+// How long a test waits for the window system. A loaded machine (sanitizers,
+// builds beside the tests) can take seconds for what usually takes
+// milliseconds; a test that waits this long has failed anyway.
+inline constexpr int kFrist = 30000;
+
 class MitEinstellungen : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,7 +43,7 @@ protected:
         Erzeuge();
         fenster->show();
         fenster->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get(), kFrist));
     }
 
     std::unique_ptr<TfrmMain> fenster;

@@ -184,7 +184,8 @@ TEST_F(Feindlich, GehalteneSperre_SchreibFehlerNachFrist) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         sperre.reset();
     });
-    dateisystem::Ersetze(Pfad(), neu);
+    // However late the other thread gets to let go.
+    dateisystem::Ersetze(Pfad(), neu, std::chrono::hours(1));
     freigabe.join();
     EXPECT_EQ(LiesBytes(Pfad()), "[K]\r\nA=2\r\n");
     EXPECT_EQ(Inhalt(), std::vector<std::string>{"Talvo.ini"});

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -275,7 +276,10 @@ TEST_F(Ini, GleichzeitigeSchreiber_VerlierenKeinenSchluessel) {
     constexpr int kSchluessel = 25;
     const auto schreiber = [this](int p) {
         try {
-            IniDatei ini(Pfad());
+            // The others can hold the file for all their saves in turn, each
+            // flushed to disk: on a busy machine longer than a save waits
+            // normally. Here a writer waits as long as the test may run.
+            IniDatei ini(Pfad(), std::chrono::hours(1));
             for (int k = 0; k < kSchluessel; ++k) {
                 ini.Schreibe("P" + std::to_string(p), "K" + std::to_string(k), std::to_string(k));
             }
