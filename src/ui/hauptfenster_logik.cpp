@@ -129,16 +129,19 @@ void HauptfensterLogik::SageErgebnis() {
     anzeige_.Ansagen(MitEinsatz(kAnsagen.ergebnis, name.empty() ? wert : wert + " " + name));
 }
 
-Tastenergebnis HauptfensterLogik::Taste(char32_t zeichen, const Feldzustand& feld) {
-    zeichen = AlsDezimalzeichen(zeichen, stand_.trennzeichen);
+char32_t HauptfensterLogik::Tastenfilter(char32_t zeichen) {
     eingabeflag_ = true;
-    if (!gezeigt_ || !Erlaubt(zeichen, stand_.trennzeichen)) {
-        return {Tastenwirkung::Nichts, zeichen};
-    }
+    if (!gezeigt_ || !Erlaubt(zeichen, stand_.trennzeichen)) return 0;
     if (zeichen == U'C' || zeichen == U'c' || zeichen == kWagenruecklauf) {
         Sicher([this] { anzeige_.SetzeBetrag(BetragAusProgrammtext("", stand_.trennzeichen)); });
-        return {Tastenwirkung::Nichts, zeichen};
+        return 0;
     }
+    return zeichen;
+}
+
+Tastenergebnis HauptfensterLogik::Taste(char32_t zeichen, const Feldzustand& feld) {
+    zeichen = Tastenfilter(AlsDezimalzeichen(zeichen, stand_.trennzeichen));
+    if (zeichen == 0) return {Tastenwirkung::Nichts, zeichen};
     const Tastenwirkung wirkung = FeldTaste(zeichen, feld, stand_.trennzeichen);
     if (wirkung == Tastenwirkung::Piepen) anzeige_.Piepe();
     return {wirkung, zeichen};

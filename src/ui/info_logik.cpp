@@ -16,7 +16,7 @@ std::string KursText(double kurs, const Trennzeichen& t) {
 }
 
 void InfoLogik::Zeige() {
-    anzeige_.ZeigeAdressen(BankAdresse(), {}, {});
+    anzeige_.ZeigeAdressen(AdresseOhneSchema(), {}, {});
     const Umrechnung& stand = hauptfenster_.Stand();
     for (std::size_t i = 0; i < 3; ++i) {
         const int slot = kErsterFremdSlot + static_cast<int>(i);

@@ -18,16 +18,16 @@ constexpr std::array<Element, 13> kHauptfensterElemente{{
      .art = Elementart::Bild,
      .lage = {8, -1, 46, 57},
      .zugName = "Logo der Brennholtbank",
-     .bild = Bildart::Logo},
+     .bild = Bildinhalt::Logo},
     {.name = "Image3",
      .art = Elementart::Bild,
      .lage = {184, 216, 17, 17},
-     .bild = Bildart::DreieckUnten,
+     .bild = Bildinhalt::DreieckUnten,
      .sichtbar = false},
     {.name = "Image4",
      .art = Elementart::Bild,
      .lage = {184, 240, 17, 17},
-     .bild = Bildart::DreieckRechts,
+     .bild = Bildinhalt::DreieckRechts,
      .sichtbar = false},
     {.name = "Button1",
      .art = Elementart::Anker,
@@ -65,14 +65,14 @@ constexpr std::array<Element, 13> kHauptfensterElemente{{
      .lage = {9, 59, 23, 18},
      .hinweis = "Grösse",
      .zugBeschreibung = "Wechselt zwischen kompakter und erweiterter Ansicht (F2)",
-     .bild = Bildart::DreieckUnten},
+     .bild = Bildinhalt::DreieckUnten},
     {.name = "sbInfo",
      .art = Elementart::FlacherKnopf,
      .lage = {33, 59, 23, 18},
      .hinweis = "Info",
      .zugName = "Info und Fremdwährungen",
      .zugBeschreibung = "Öffnet den Dialog mit den Fremdwährungen und der Info zum Euro (F1)",
-     .bild = Bildart::Info},
+     .bild = Bildinhalt::Info},
     {.name = "lAusgabe",
      .art = Elementart::Ergebnis,
      .lage = {235, 43, 29, 16},
@@ -148,7 +148,7 @@ constexpr std::array<std::string_view, 12> kInfoTabFolge{
 
 constexpr std::array<Element, 2> kSplashElemente{{
     {.name = "Panel1", .art = Elementart::Panel, .lage = {0, 0, 479, 76}},
-    {.name = "Image1", .art = Elementart::Bild, .lage = {2, 2, 475, 72}, .bild = Bildart::Banner},
+    {.name = "Image1", .art = Elementart::Bild, .lage = {2, 2, 475, 72}, .bild = Bildinhalt::Banner},
 }};
 
 }  // namespace
@@ -288,7 +288,7 @@ std::string_view BankUrl() {
     return WW_BANK_URL;
 }
 
-std::string BankAdresse() {
+std::string AdresseOhneSchema() {
     std::string adresse(BankUrl());
     if (const std::size_t p = adresse.find(':'); p != std::string::npos) adresse.erase(0, p + 1);
     while (!adresse.empty() && adresse.front() == '/') adresse.erase(0, 1);
@@ -297,7 +297,7 @@ std::string BankAdresse() {
 }
 
 std::string LogoHinweis() {
-    return BankAdresse() + " im Standardbrowser öffnen";
+    return AdresseOhneSchema() + " im Standardbrowser öffnen";
 }
 
 }  // namespace ww

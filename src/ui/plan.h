@@ -46,7 +46,7 @@ enum class Elementart {
 // How a label that sizes itself to its text keeps its place.
 enum class Groessenregel { Fest, LinksFest, RechtsFest };
 
-enum class Bildart { Keins, Logo, Banner, DreieckUnten, DreieckRechts, Info };
+enum class Bildinhalt { Keins, Logo, Banner, DreieckUnten, DreieckRechts, Info };
 
 struct Element {
     std::string_view name;
@@ -58,7 +58,7 @@ struct Element {
     std::string_view zugName{};  // accessible name
     std::string_view zugBeschreibung{};
     Groessenregel groesse = Groessenregel::Fest;
-    Bildart bild = Bildart::Keins;
+    Bildinhalt bild = Bildinhalt::Keins;
     bool sichtbar = true;
     int maxLaenge = 0;  // text fields; 0 for none
 };
@@ -73,7 +73,7 @@ struct Fensterplan {
     std::span<const std::string_view> tabFolge;  // focus order by name
 };
 
-inline constexpr Farbe kFensterfarbe{230, 230, 230};
+inline constexpr Farbe kFensterhintergrund{230, 230, 230};
 inline constexpr Farbe kBandfarbe{192, 192, 192};
 inline constexpr std::string_view kFenstertitel = "Brennholtbank";
 inline constexpr std::string_view kAnwendungstitel = "Wechselwerk";
@@ -153,7 +153,7 @@ std::string MitEinsatz(std::string_view muster, std::string_view einsatz);
 // The bank's site with and without the scheme (build-time constant), and the
 // logo's hint and accessible description, which names the address.
 std::string_view BankUrl();
-std::string BankAdresse();
+std::string AdresseOhneSchema();
 std::string LogoHinweis();
 
 }  // namespace ww

@@ -33,7 +33,7 @@ TEST_F(Info, ShowsTheForeignCurrenciesAndClearsFirmAndMail) {
     EXPECT_EQ(anzeige.eingaben.kursTexte[0], "1,171800");
     EXPECT_EQ(anzeige.eingaben.kursTexte[2], "131,390000");
     EXPECT_FALSE(anzeige.eingaben.ontop);
-    EXPECT_EQ(anzeige.url, BankAdresse());
+    EXPECT_EQ(anzeige.url, AdresseOhneSchema());
     EXPECT_EQ(anzeige.firma, "");
     EXPECT_EQ(anzeige.mail, "");
 }
