@@ -46,7 +46,8 @@ TEST_F(Hauptfenster, WithoutSettingsFileShowsDefaultsCompact) {
     EXPECT_EQ(anzeige->zugNamen["sbEingabe"], "Eingabewährung: Deutsche Mark (DEM)");
     EXPECT_EQ(anzeige->zugNamen["lAusgabe"], "Euro (EUR)");
     EXPECT_FALSE(anzeige->immerOben);
-    EXPECT_EQ(anzeige->ansagen, std::vector<std::string>{"Betrag in Deutsche Mark, Ergebnis in Euro"});
+    EXPECT_EQ(anzeige->ansagen,
+              std::vector<std::string>{"Betrag in Deutsche Mark, Ergebnis in Euro"});
 }
 
 TEST_F(Hauptfenster, EveryKeyUpdatesAllResultsAndTellsTheScreenReader) {
@@ -281,8 +282,7 @@ TEST_F(Hauptfenster, ForeignNameDashIsASeparatorInTheMenu) {
 TEST_F(Hauptfenster, ForeignCurrencyIsHeardByItsLoadedName) {
     SchreibeBytes(Pfad(), "[Bezeichnung]\r\nEins=Span. Pesten\r\n[Ansicht]\r\nW=14\r\nA=15\r\n");
     Oeffne();
-    EXPECT_EQ(anzeige->ansagen.back(),
-              "Betrag in Spanische Peseten, Ergebnis in Britisches Pfund");
+    EXPECT_EQ(anzeige->ansagen.back(), "Betrag in Spanische Peseten, Ergebnis in Britisches Pfund");
     EXPECT_EQ(anzeige->zugNamen["sbEingabe"], "Eingabewährung: Spanische Peseten (USD)");
     EXPECT_EQ(anzeige->zugNamen["lFremd1Wert"], "Spanische Peseten (USD)");
     EXPECT_EQ(Label("lFremd1Text"), "Span. Pesten");
