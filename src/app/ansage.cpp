@@ -2,8 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <array>
-#include <utility>
 
 namespace ww {
 
@@ -65,26 +63,6 @@ void Ansage(QWidget& fenster, const QString& text) {
     auto* leiste = fenster.findChild<TAnsageLeiste*>(QString(), Qt::FindDirectChildrenOnly);
     if (leiste == nullptr) leiste = new TAnsageLeiste(fenster);
     leiste->Sage(text);
-}
-
-QString Ausgeschrieben(const QString& name) {
-    static const std::array<std::pair<const char16_t*, const char16_t*>, 11> kLang{{
-        {u"Belg. Franken", u"Belgische Franken"},
-        {u"Deut. Mark", u"Deutsche Mark"},
-        {u"Span. Pesten", u"Spanische Peseten"},
-        {u"Span. Peseten", u"Spanische Peseten"},
-        {u"Franz. Franken", u"Französische Franken"},
-        {u"Ital. Lire", u"Italienische Lire"},
-        {u"Luxem. Franken", u"Luxemburgische Franken"},
-        {u"Niederl. Gulden", u"Niederländische Gulden"},
-        {u"Österr. Schilling", u"Österreichische Schilling"},
-        {u"Port. Escudos", u"Portugiesische Escudos"},
-        {u"Griech. Drachmen", u"Griechische Drachmen"},
-    }};
-    for (const auto& [kurz, lang] : kLang) {
-        if (name == QStringView(kurz)) return QString::fromUtf16(lang);
-    }
-    return name;
 }
 
 }  // namespace ww

@@ -15,10 +15,6 @@ void Ansage(QWidget& fenster, const QString& text);
 // How long an announcement waits for a quieter moment.
 inline constexpr int kAnsageRuhe = 500;  // ms
 
-// A currency's name as it should be heard: the fixed currencies written out
-// ("Span. Pesten" reads "Spanische Peseten"), any other name as it is.
-QString Ausgeschrieben(const QString& name);
-
 // The window's announcement bar: an invisible status bar whose one
 // notification is shown anew for every announcement. Screen readers present
 // a notification when it appears, and without a role word inside a status bar.

@@ -1,19 +1,17 @@
 #pragma once
-// The amount field's text rules that need no widget: the normalisation of a
-// text set by the program or pasted, and the grouped display. Qt Core only, so
-// that they can be tested and fuzzed on their own.
+// The amount field's text rules for Qt's strings; the rules themselves are
+// those of ui/betrag.h.
 #include <QString>
 
 #include "core/zahlen.h"
+#include "ui/betrag.h"
 
 namespace ww {
-
-inline constexpr long double kMaxBetrag = 999999999.99L;
 
 // Trims spaces at both ends, drops the thousands separator (unless it equals the
 // decimal separator), reads "." and "," as the decimal separator where neither
 // is a separator of the locale; "" becomes "0" and "-" becomes "-0".
-QString NormalisierterBetrag(QString text, const Trennzeichen& t);
+QString NormalisierterBetrag(const QString& text, const Trennzeichen& t);
 
 // The text that replaces a text set by the program: normalised, parsed
 // (KonvertierungsFehler), clamped to 0 .. kMaxBetrag and written with at most

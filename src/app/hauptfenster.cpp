@@ -19,6 +19,7 @@
 #include <QToolTip>
 #include <QUrl>
 #include <QWindow>
+#include <stdexcept>
 #include <string>
 
 #include "app/ansage.h"
@@ -33,57 +34,59 @@
 #include "app/waehrungsfeld.h"
 #include "app/zugang.h"
 #include "settings/einstellungen.h"
+#include "ui/zeilen.h"
 
 namespace ww {
 
 namespace {
 
-constexpr QColor kEntwurfsfarbe(240, 251, 255);
-const QString kErgebnisHinweis =
-    QStringLiteral("Doppelklick überträgt Ergebnis in die Zwischenablage");
-
-// Where each result row lies and what its controls are called. Rows 0 to 12
-// are the fixed currencies in the order of kFesteWaehrungen, 13 to 15 the
-// foreign ones.
-struct Zeile {
-    int y;
-    const char* name;
-    const char* ergebnis;
-    const char* code;
-    const char* menue;
-    bool band;
-};
-constexpr std::array<Zeile, 16> kZeilen{{
-    {88, "lWaehrung1", "lEuro", "Label13", "Euro", true},
-    {104, "Label1", "lBelgien", "Label12", "Belgien", false},
-    {120, "Label2", "lDeutschland", "Label14", "Deutschland", true},
-    {136, "Label3", "lSpanien", "Label15", "Spanien", false},
-    {152, "Label4", "lFrankreich", "Label16", "Frankreich", true},
-    {168, "Label5", "lIrland", "Label17", "Irland", false},
-    {184, "Label6", "lItalien", "Label18", "Italien", true},
-    {200, "Label7", "lLuxemburg", "Label19", "Luxembourg", false},
-    {216, "Label8", "lHolland", "Label20", "Holland", true},
-    {232, "Label9", "lAustria", "Label21", "Austria", false},
-    {248, "Label10", "lPortugal", "Label22", "Portugal", true},
-    {264, "Label11", "lFinnland", "Label23", "Finnland", false},
-    {280, "Label24", "lGriechenland", "Label26", "Griechenland", true},
-    {304, "lFremd1Text", "lFremd1Wert", "lFremd1Iso", "Fremd1", false},
-    {320, "lFremd2Text", "lFremd2Wert", "lFremd2Iso", "Fremd2", true},
-    {336, "lFremd3Text", "lFremd3Wert", "lFremd3Iso", "Fremd3", false},
-}};
-constexpr std::size_t kFremdeZeile = 13;
-constexpr std::size_t kGriechenland = 12;
-constexpr int kFremdEintrag = 14;  // menu index of Fremd1, after the separator
-constexpr int kPixel = 13;         // the one text size of the window
-
-// The currency slot of a row of kZeilen.
-int ZeilenSlot(std::size_t zeile) {
-    return zeile >= kFremdeZeile ? kErsterFremdSlot + static_cast<int>(zeile - kFremdeZeile)
-                                 : kFesteWaehrungen[zeile].slot;
-}
-
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect Lage(const Rechteck& r) {
+    return {r.x, r.y, r.breite, r.hoehe};
+}
+
+QColor Farbwert(const Farbe& f) {
+    return {f.rot, f.gruen, f.blau};
+}
+
+QFont Schrift(const Schriftplan& s) {
+    return ww::Schrift(std::string(s.familie).c_str(), s.pixel, s.fett, s.unterstrichen);
+}
+
+TLabel::Groesse Regel(Groessenregel r) {
+    switch (r) {
+        case Groessenregel::LinksFest:
+            return TLabel::Groesse::LinksFest;
+        case Groessenregel::RechtsFest:
+            return TLabel::Groesse::RechtsFest;
+        case Groessenregel::Fest:
+            break;
+    }
+    return TLabel::Groesse::Fest;
+}
+
+Bild QtBild(Bildinhalt b) {
+    switch (b) {
+        case Bildinhalt::Logo:
+            return Bild::Logo;
+        case Bildinhalt::Banner:
+            return Bild::Banner;
+        case Bildinhalt::DreieckUnten:
+            return Bild::DreieckUnten;
+        case Bildinhalt::DreieckRechts:
+            return Bild::DreieckRechts;
+        case Bildinhalt::Info:
+        case Bildinhalt::Keins:
+            break;
+    }
+    return Bild::Info;
+}
+
+const Element& Plan(std::string_view name) {
+    return PlanElement(kHauptfensterPlan, name);
 }
 
 Trennzeichen SystemTrennzeichen() {
@@ -91,29 +94,41 @@ Trennzeichen SystemTrennzeichen() {
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
 
-// What the amount field takes once the window is shown: digits, the decimal
-// separator, Backspace, Enter and C to clear.
-QString ErlaubteTasten(const Trennzeichen& t) {
-    return QStringLiteral("\b\r") + QString::fromStdString(t.dezimal) +
-           QStringLiteral("0123456789Cc");
-}
-
-TLabel* BildLabel(QWidget* parent, const char* name, const QRect& lage, Bild bild) {
-    auto* label = new TLabel(parent, name, QString(), lage, TLabel::Groesse::Fest);
-    label->SetzeBild(bild);
+TLabel* BildLabel(QWidget* parent, const Element& e) {
+    auto* label = new TLabel(parent, std::string(e.name).c_str(), QString(), Lage(e.lage),
+                             TLabel::Groesse::Fest);
+    label->SetzeBild(QtBild(e.bild));
+    label->setVisible(e.sichtbar);
     return label;
 }
 
-// A handler as Qt calls it: its errors go to the error display.
-template <class Fenster>
-auto Sicher(Fenster* fenster, void (Fenster::*handler)()) {
-    return [fenster, handler] { MitFehleranzeige([&] { (fenster->*handler)(); }); };
+QPushButton* Anker(QWidget* parent, const Element& e) {
+    auto* knopf = new QPushButton(Text(e.text), parent);
+    knopf->setObjectName(Text(e.name));
+    knopf->setGeometry(Lage(e.lage));
+    knopf->hide();
+    return knopf;
+}
+
+TFlacherKnopf* Knopf(QWidget* parent, const Element& e) {
+    auto* knopf = new TFlacherKnopf(parent, std::string(e.name).c_str(), Lage(e.lage));
+    if (!e.hinweis.empty()) knopf->setToolTip(Text(e.hinweis));
+    if (!e.zugName.empty()) knopf->setAccessibleName(Text(e.zugName));
+    if (!e.zugBeschreibung.empty()) knopf->setAccessibleDescription(Text(e.zugBeschreibung));
+    if (!e.schrift.familie.empty()) knopf->setFont(Schrift(e.schrift));
+    if (!e.text.empty()) knopf->setText(Text(e.text));
+    return knopf;
+}
+
+// A Qt character as the field's rules see it, and back.
+char32_t Zeichen32(QChar z) {
+    return z.unicode();
 }
 
 }  // namespace
 
 TfrmMain::TfrmMain(std::filesystem::path einstellungen, QWidget* parent)
-    : QWidget(parent), einstellungen_(std::move(einstellungen)) {
+    : QWidget(parent), logik_(*this, std::move(einstellungen), SystemTrennzeichen()) {
     RichteZugangEin();
     // Neither font exists on Linux; Liberation Sans has Arial's metrics and
     // about the width of the old dialog font (the default fallback is far wider).
@@ -125,16 +140,16 @@ TfrmMain::TfrmMain(std::filesystem::path einstellungen, QWidget* parent)
     }();
     (void)ersetzt;
 
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(Text(kHauptfensterPlan.name));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("xxx"));
-    setPalette(Fensterpalette(kEntwurfsfarbe));
+    setWindowTitle(Text(kHauptfensterPlan.entwurfstitel));
+    setPalette(Fensterpalette(Farbwert(kHauptfensterPlan.entwurfsfarbe)));
     // Qt's tool tips take their colours from here, not from the window.
     QToolTip::setPalette(Fensterpalette());
-    setFont(Schrift("MS Sans Serif", kPixel));
-    SetzeAeussereHoehe(kErweitert);
+    setFont(Schrift(kHauptfensterPlan.schrift));
+    SetzeHoehe(kErweitert);
 
     ErzeugeSteuerelemente();
     ErzeugeMenue();
@@ -150,272 +165,199 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::ErzeugeSteuerelemente() {
     // Created first, so they lie under everything else.
     int baender = 0;
-    for (const Zeile& z : kZeilen) {
+    for (const Fensterzeile& z : kFensterzeilen) {
         if (z.band) new TShape(this, QStringLiteral("Shape%1").arg(++baender), z.y);
     }
-    for (const auto& [name, y] : {std::pair{"Bevel2", 80}, std::pair{"Bevel1", 299}}) {
+    for (const char* name : {"Bevel2", "Bevel1"}) {
         auto* linie = new QFrame(this);
         linie->setObjectName(QString::fromLatin1(name));
-        linie->setGeometry(8, y, 305, 2);
+        linie->setGeometry(Lage(Plan(name).lage));
         linie->setFrameShape(QFrame::HLine);
         linie->setFrameShadow(QFrame::Sunken);
     }
 
     // Top strip.
-    Image1 = BildLabel(this, "Image1", QRect(8, -1, 46, 57), Bild::Logo);
+    Image1 = BildLabel(this, Plan("Image1"));
     Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(BankAdresse() + QStringLiteral(" im Standardbrowser öffnen"));
-    Image1->setAccessibleName(QStringLiteral("Logo der Brennholtbank"));
+    Image1->setToolTip(Text(LogoHinweis()));
+    Image1->setAccessibleName(Text(Plan("Image1").zugName));
     Image1->setAccessibleDescription(Image1->toolTip());
-    Image3 = BildLabel(this, "Image3", QRect(184, 216, 17, 17), Bild::DreieckUnten);
-    Image3->hide();
-    Image4 = BildLabel(this, "Image4", QRect(184, 240, 17, 17), Bild::DreieckRechts);
-    Image4->hide();
+    Image3 = BildLabel(this, Plan("Image3"));
+    Image4 = BildLabel(this, Plan("Image4"));
 
-    Button1 = new QPushButton(QStringLiteral("Button1"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(272, 38, 14, 17);
-    Button1->hide();
+    Button1 = Anker(this, Plan("Button1"));
 
+    const Element& feld = Plan("edWaehrung");
     edWaehrung = new TCurrencyEdit(this);
-    edWaehrung->setObjectName(QStringLiteral("edWaehrung"));
-    edWaehrung->setGeometry(144, 16, 121, 21);
-    edWaehrung->setFont(Schrift("MS Sans Serif", kPixel, true));
-    edWaehrung->setToolTip(QStringLiteral("Doppelklick überträgt Wert aus der Zwischenablage"));
-    edWaehrung->setAccessibleName(QStringLiteral("Betrag"));
-    edWaehrung->setAccessibleDescription(
-        QStringLiteral("Betrag in der Eingabewährung. Enter oder C löscht ihn, Strg+V oder "
-                       "Doppelklick fügt einen Betrag aus der Zwischenablage ein."));
+    edWaehrung->setObjectName(Text(feld.name));
+    edWaehrung->setGeometry(Lage(feld.lage));
+    edWaehrung->setFont(Schrift(feld.schrift));
+    edWaehrung->setToolTip(Text(feld.hinweis));
+    edWaehrung->setAccessibleName(Text(feld.zugName));
+    edWaehrung->setAccessibleDescription(Text(feld.zugBeschreibung));
 
-    Button2 = new QPushButton(QStringLiteral("Button2"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(272, 62, 17, 17);
-    Button2->hide();
+    Button2 = Anker(this, Plan("Button2"));
 
-    sbEingabe = new TFlacherKnopf(this, "sbEingabe", QRect(272, 16, 41, 21));
-    sbEingabe->setAccessibleDescription(
-        QStringLiteral("Öffnet die Auswahl der Eingabewährung (F4)"));
-    sbAusgabe = new TFlacherKnopf(this, "sbAusgabe", QRect(272, 40, 41, 21));
-    sbAusgabe->setAccessibleDescription(
-        QStringLiteral("Öffnet die Auswahl der Ausgabewährung (Umschalt+F4)"));
-    for (QToolButton* knopf : {sbEingabe, sbAusgabe}) {
-        knopf->setText(QStringLiteral("DEM"));
-        knopf->setFont(Schrift("Arial", kPixel, true));
-    }
-    sbGroesse = new TFlacherKnopf(this, "sbGroesse", QRect(9, 59, 23, 18));
-    sbGroesse->setToolTip(QStringLiteral("Grösse"));
+    sbEingabe = Knopf(this, Plan("sbEingabe"));
+    sbAusgabe = Knopf(this, Plan("sbAusgabe"));
+    sbGroesse = Knopf(this, Plan("sbGroesse"));
     sbGroesse->setIconSize(Bildgroesse(Bild::DreieckUnten));
-    sbGroesse->setAccessibleDescription(
-        QStringLiteral("Wechselt zwischen kompakter und erweiterter Ansicht (F2)"));
-    sbInfo = new TFlacherKnopf(this, "sbInfo", QRect(33, 59, 23, 18));
-    sbInfo->setToolTip(QStringLiteral("Info"));
+    sbInfo = Knopf(this, Plan("sbInfo"));
     sbInfo->setIcon(BildIcon(Bild::Info));
     sbInfo->setIconSize(Bildgroesse(Bild::Info));
-    sbInfo->setAccessibleName(QStringLiteral("Info und Fremdwährungen"));
-    sbInfo->setAccessibleDescription(
-        QStringLiteral("Öffnet den Dialog mit den Fremdwährungen und der Info zum Euro (F1)"));
-    setTabOrder(Button1, edWaehrung);
-    setTabOrder(edWaehrung, sbEingabe);
-    setTabOrder(sbEingabe, sbAusgabe);
-    setTabOrder(sbAusgabe, sbGroesse);
-    setTabOrder(sbGroesse, sbInfo);
-    setTabOrder(sbInfo, Button2);
+    QWidget* vorher = nullptr;
+    for (std::string_view name : kHauptfensterPlan.tabFolge) {
+        auto* element = findChild<QWidget*>(Text(name));
+        if (vorher != nullptr) setTabOrder(vorher, element);
+        vorher = element;
+    }
 
-    lAusgabe = new TLabel(this, "lAusgabe", QStringLiteral("0,00"), QRect(235, 43, 29, 16),
-                          TLabel::Groesse::RechtsFest);
-    lAusgabe->setFont(Schrift("MS Sans Serif", kPixel, true));
+    const Element& ausgabe = Plan(kAusgabeLabel);
+    auto* lAusgabe = new TLabel(this, std::string(ausgabe.name).c_str(), Text(ausgabe.text),
+                                Lage(ausgabe.lage), Regel(ausgabe.groesse));
+    lAusgabe->setFont(Schrift(ausgabe.schrift));
     lAusgabe->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lAusgabe->setAutoFillBackground(true);
 
     // Result rows.
     std::array<TLabel*, 16> ergebnisse{};
-    for (std::size_t i = 0; i < kZeilen.size(); ++i) {
-        const Zeile& z = kZeilen[i];
-        const bool fremd = i >= kFremdeZeile;
-        const int slot = ZeilenSlot(i);
-        const QString name = fremd ? QString::fromLatin1(z.name) : Text(kFesteWaehrungen[i].name);
-        const QString code = fremd ? QString::fromLatin1(z.code) : Text(stand_.Code(slot));
+    for (std::size_t i = 0; i < kFensterzeilen.size(); ++i) {
+        const bool fremd = i >= kErsteFremdzeile;
+        const int slot = kFensterzeilen[i].slot;
+        const Zeilenplan z = ZeilenElemente(
+            i, fremd ? kFensterzeilen[i].nameLabel : kFesteWaehrungen[i].name,
+            fremd ? kFensterzeilen[i].codeLabel : std::string_view(Stand().Code(slot)));
 
-        auto* lName =
-            new TLabel(this, z.name, name, QRect(16, z.y, 0, 16), TLabel::Groesse::LinksFest);
-        TLabel* lErgebnis = i == kGriechenland
-                                ? new TLabel(this, z.ergebnis, QStringLiteral("0,00"),
-                                             QRect(244, z.y, 29, 16), TLabel::Groesse::RechtsFest)
-                                : new TLabel(this, z.ergebnis, QStringLiteral("0,00"),
-                                             QRect(128, z.y, 145, 16), TLabel::Groesse::Fest);
-        auto* lCode =
-            new TLabel(this, z.code, code, QRect(280, z.y, 0, 16), TLabel::Groesse::LinksFest);
+        auto* lName = new TLabel(this, std::string(z.name.name).c_str(), Text(z.name.text),
+                                 Lage(z.name.lage), Regel(z.name.groesse));
+        auto* lErgebnis =
+            new TLabel(this, std::string(z.ergebnis.name).c_str(), Text(z.ergebnis.text),
+                       Lage(z.ergebnis.lage), Regel(z.ergebnis.groesse));
+        auto* lCode = new TLabel(this, std::string(z.code.name).c_str(), Text(z.code.text),
+                                 Lage(z.code.lage), Regel(z.code.groesse));
         for (TLabel* l : {lName, lCode}) {
-            l->setFont(Schrift("Arial", kPixel, true));
+            l->setFont(Schrift(z.name.schrift));
             l->SetzeText(l->text());  // size to the text in its own font
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            l->setAutoFillBackground(!z.band && !fremd);
+            // Labels on a band, and all of the foreign rows, let the band through.
+            l->setAutoFillBackground(!kFensterzeilen[i].band && !fremd);
         }
-        lErgebnis->setFont(Schrift("MS Sans Serif", kPixel, true));
+        lErgebnis->setFont(Schrift(z.ergebnis.schrift));
         lErgebnis->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        if (i != kGriechenland) {
-            lErgebnis->setToolTip(kErgebnisHinweis);
-            lErgebnis->beiDoppelklick = [this, lErgebnis] {
-                MitFehleranzeige([&] { InClipBoard(lErgebnis); });
-            };
-        }
+        if (!z.ergebnis.hinweis.empty()) lErgebnis->setToolTip(Text(z.ergebnis.hinweis));
         ergebnisse[i] = lErgebnis;
         if (fremd) {
-            lFremdText[i - kFremdeZeile] = lName;
-            lFremdIso[i - kFremdeZeile] = lCode;
+            lFremdText[i - kErsteFremdzeile] = lName;
+            lFremdIso[i - kErsteFremdzeile] = lCode;
         }
     }
-    lAusgabe->setToolTip(kErgebnisHinweis);
-    lAusgabe->setAccessibleDescription(
-        QStringLiteral("Ergebnis in der Ausgabewährung. Strg+C oder Doppelklick kopiert es in "
-                       "die Zwischenablage."));
-    lAusgabe->beiDoppelklick = [this] { MitFehleranzeige([this] { InClipBoard(lAusgabe); }); };
+    lAusgabe->setToolTip(Text(ausgabe.hinweis));
+    lAusgabe->setAccessibleDescription(Text(ausgabe.zugBeschreibung));
 
-    // The order in which RechneNeu writes them.
+    // The order in which RechneNeu writes them; a double click copies.
     for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i) {
-        const QString gesucht = Text(kErgebniszeilen[i].label);
-        if (gesucht == u"lAusgabe") {
+        const QString gesucht = Text(ErgebnisLabel(i));
+        if (gesucht == lAusgabe->objectName()) {
             ergebnisse_[i] = lAusgabe;
-            continue;
         }
         for (TLabel* l : ergebnisse) {
             if (l->objectName() == gesucht) ergebnisse_[i] = l;
         }
         Q_ASSERT(ergebnisse_[i] != nullptr);
+        if (!ergebnisse_[i]->toolTip().isEmpty()) {
+            ergebnisse_[i]->beiDoppelklick = [this, i] { logik_.Kopiere(i); };
+        }
     }
 
-    connect(sbEingabe, &QToolButton::clicked, this, Sicher(this, &TfrmMain::sbEingabeClick));
-    connect(sbAusgabe, &QToolButton::clicked, this, Sicher(this, &TfrmMain::sbAusgabeClick));
-    connect(sbGroesse, &QToolButton::clicked, this, Sicher(this, &TfrmMain::sbGroesseClick));
-    connect(sbInfo, &QToolButton::clicked, this, Sicher(this, &TfrmMain::mnuInfoClick));
-    Image1->beiKlick = Sicher(this, &TfrmMain::Image1Click);
-    connect(edWaehrung, &TCurrencyEdit::Geaendert, this,
-            Sicher(this, &TfrmMain::edWaehrungsChange));
-    connect(edWaehrung, &TCurrencyEdit::Doppelklick, this,
-            Sicher(this, &TfrmMain::edWaehrungsDblClick));
-    edWaehrung->SetzeTastenhandler([this](QChar& key) { edWaehrungsKeyPress(key); });
+    connect(sbEingabe, &QToolButton::clicked, this,
+            [this] { logik_.KnopfGeklickt(Waehrungsknopf::Eingabe); });
+    connect(sbAusgabe, &QToolButton::clicked, this,
+            [this] { logik_.KnopfGeklickt(Waehrungsknopf::Ausgabe); });
+    connect(sbGroesse, &QToolButton::clicked, this, [this] { logik_.GroesseUmschalten(); });
+    connect(sbInfo, &QToolButton::clicked, this, [this] { logik_.InfoGeklickt(); });
+    Image1->beiKlick = [this] { logik_.LogoGeklickt(); };
+    connect(edWaehrung, &TCurrencyEdit::Geaendert, this, [this] { logik_.BetragGeaendert(); });
+    connect(edWaehrung, &TCurrencyEdit::Doppelklick, this, [this] { logik_.Einfuegen(); });
+    edWaehrung->SetzeTastenhandler([this](QChar& key) {
+        const char32_t z = logik_.Tastenfilter(Zeichen32(key));
+        key = z == 0 ? QChar() : QChar(static_cast<char16_t>(z));
+    });
 }
 
 void TfrmMain::ErzeugeMenue() {
     PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setObjectName(Text(kMenuename));
     Einkleiden(PopupMenu1);
-    // The current currency of the caller carries the check mark.
+    // The current currency of the caller carries the check mark, also in the submenu.
     auto* gruppe = new QActionGroup(PopupMenu1);
     gruppe->setExclusive(true);
-    for (std::size_t i = 0; i < kZeilen.size(); ++i) {
-        if (i == kFremdeZeile) {
-            QAction* trenner = PopupMenu1->addSeparator();
-            trenner->setObjectName(QStringLiteral("trenner"));
+    auto eintrag = [this, gruppe](QMenu* menue, const Menueeintrag& e) {
+        QAction* aktion = menue->addAction(Text(e.text.empty() ? e.name : e.text));
+        aktion->setObjectName(Text(e.name));
+        aktion->setCheckable(true);
+        gruppe->addAction(aktion);
+        menueEintraege_.emplace_back(aktion, e.slot);
+        const int slot = e.slot;
+        connect(aktion, &QAction::triggered, this, [this, slot] { logik_.Gewaehlt(slot); });
+        return aktion;
+    };
+    for (const Menueeintrag& e : kWaehrungsmenue) {
+        if (e.slot == 0) {
+            PopupMenu1->addSeparator()->setObjectName(Text(e.name));
+            continue;
         }
-        const bool fremd = i >= kFremdeZeile;
-        const int slot = ZeilenSlot(i);
-        QAction* eintrag = PopupMenu1->addAction(fremd ? QString::fromLatin1(kZeilen[i].menue)
-                                                       : Text(kFesteWaehrungen[i].menuName));
-        eintrag->setObjectName(QString::fromLatin1(kZeilen[i].menue));
-        eintrag->setCheckable(true);
-        gruppe->addAction(eintrag);
-        menueEintraege_[i] = eintrag;
-        connect(eintrag, &QAction::triggered, this,
-                [this, slot] { MitFehleranzeige([&] { AfterPopup(slot); }); });
+        QAction* aktion = eintrag(PopupMenu1, e);
+        if (e.slot >= kErsterFremdSlot && e.slot < kErsterWeitererSlot) {
+            fremdEintraege_[static_cast<std::size_t>(e.slot - kErsterFremdSlot)] = aktion;
+        }
     }
+    auto* weitere = new QMenu(Text(kUntermenuetext), PopupMenu1);
+    weitere->setObjectName(Text(kUntermenuename));
+    weitere->menuAction()->setObjectName(Text(kUntermenuename));
+    Einkleiden(weitere);
+    PopupMenu1->addMenu(weitere);
+    for (const Menueeintrag& e : kWeitereMenue) eintrag(weitere, e);
 }
 
 void TfrmMain::ErzeugeTasten() {
-    auto taste = [this](QKeySequence folge, void (TfrmMain::*handler)()) {
+    QList<QKeyCombination> fensterTasten;
+    for (const Tastenbelegung& t : kHauptfensterTasten) {
+        const QKeySequence folge = QKeySequence::fromString(Text(t.taste), QKeySequence::PortableText);
         auto* aktion = new QAction(this);
         aktion->setShortcut(folge);
         aktion->setShortcutContext(Qt::WindowShortcut);
         addAction(aktion);
-        connect(aktion, &QAction::triggered, this, Sicher(this, handler));
-    };
-    taste(Qt::Key_F1, &TfrmMain::mnuInfoClick);
-    taste(Qt::Key_F2, &TfrmMain::sbGroesseClick);
-    taste(Qt::Key_F4, &TfrmMain::sbEingabeClick);
-    taste(Qt::SHIFT | Qt::Key_F4, &TfrmMain::sbAusgabeClick);
-    taste(QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::KopiereAusgabe);
-    taste(QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::edWaehrungsDblClick);
-    // Typed into the field, these two would be control characters for its filter.
-    edWaehrung->UeberlasseTasten({Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_V});
+        const Befehl befehl = t.befehl;
+        connect(aktion, &QAction::triggered, this, [this, befehl] { logik_.Befehl(befehl); });
+        // Typed into the field, Ctrl+letter would be a control character for its filter.
+        if (folge[0].keyboardModifiers() & Qt::ControlModifier) fensterTasten << folge[0];
+    }
+    edWaehrung->UeberlasseTasten(fensterTasten);
 }
 
 void TfrmMain::SetzeTrennzeichen(const Trennzeichen& t) {
-    stand_.trennzeichen = t;
+    logik_.SetzeTrennzeichen(t);
     edWaehrung->SetzeTrennzeichen(t);
-    if (gezeigt_) erlaubteTasten_ = ErlaubteTasten(t);
 }
 
 void TfrmMain::ReadFremd() {
-    const Einstellungen e = Lade(einstellungen_, stand_.trennzeichen);
-    WendeFremdAn(e);
-    SetzeAeussereHoehe(e.maximized ? kErweitert : kKompakt);
-    stand_.Eingabewaehrung = e.w;
-    stand_.Ausgabewaehrung = e.a;
-    if (immerOben_) SetzeImmerOben(true);
-    BenenneErgebnisse();
+    logik_.ReadFremd();
 }
 
 void TfrmMain::LadeFremdwaehrungen() {
-    WendeFremdAn(Lade(einstellungen_, stand_.trennzeichen));
-    for (const auto& [knopf, slot] : {std::pair{sbEingabe, stand_.Eingabewaehrung},
-                                      std::pair{sbAusgabe, stand_.Ausgabewaehrung}}) {
-        if (slot >= kErsterFremdSlot && slot < kErsterFremdSlot + 3) ZeigeWaehrung(knopf, slot);
-    }
-    BenenneErgebnisse();
-}
-
-void TfrmMain::WendeFremdAn(const Einstellungen& e) {
-    stand_.FremdKurse = e.kurse;
-    for (std::size_t n = 0; n < 3; ++n) {
-        stand_.Waehrungscodes[static_cast<std::size_t>(kErsterFremdSlot) + n] = e.iso[n];
-        lFremdIso[n]->SetzeText(QString::fromStdString(e.iso[n]));
-    }
-    for (std::size_t n = 0; n < 3; ++n) {
-        lFremdText[n]->SetzeText(QString::fromStdString(e.namen[n]));
-        SetzeMenuetext(static_cast<int>(n), lFremdText[n]->text());
-    }
-    immerOben_ = e.ontop;
-}
-
-void TfrmMain::BenenneErgebnisse() {
-    for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i) {
-        const int slot = kErgebniszeilen[i].slot == kAusgabeZeile ? stand_.Ausgabewaehrung
-                                                                  : kErgebniszeilen[i].slot;
-        ergebnisse_[i]->SetzeWaehrung(Ausgeschrieben(Zeilenname(slot)), Text(stand_.Code(slot)));
-    }
-}
-
-void TfrmMain::SetzeMenuetext(int fremd, const QString& text) {
-    QAction* eintrag = PopupMenu1->actions().at(kFremdEintrag + fremd);
-    // A name "-" becomes a separator line that cannot be picked.
-    const bool trenner = text == u"-";
-    eintrag->setSeparator(trenner);
-    eintrag->setText(trenner ? QString() : text);  // a separator with a text shows it
+    logik_.LadeFremdwaehrungen();
 }
 
 QString TfrmMain::Zeilenname(int slot) const {
-    if (slot >= kErsterFremdSlot && slot <= kErsterFremdSlot + 2) {
-        return lFremdText[static_cast<std::size_t>(slot - kErsterFremdSlot)]->text();
-    }
-    for (const Waehrung& w : kFesteWaehrungen) {
-        if (w.slot == slot) return Text(w.name);
-    }
-    for (const Waehrung& w : kWeitereWaehrungen) {
-        if (w.slot == slot) return Text(w.name);
-    }
-    return {};
+    return QString::fromStdString(logik_.Zeilenname(slot));
 }
 
 void TfrmMain::RechneNeu() {
-    const std::string betrag = edWaehrung->Rohtext().toStdString();
-    stand_.RechneNeu(betrag, [this](std::size_t i, const std::string& text) {
-        ergebnisse_[i]->SetzeText(QString::fromStdString(text));
-    });
-    Ansage(*this, Ergebnisansage());
+    logik_.RechneNeu();
 }
 
-QString TfrmMain::Ergebnisansage() const {
-    return lAusgabe->text() + u' ' + Ausgeschrieben(Zeilenname(stand_.Ausgabewaehrung));
+void TfrmMain::AfterPopup(int slot) {
+    logik_.Gewaehlt(slot);
 }
 
 void TfrmMain::SetzeImmerOben(bool an) {
@@ -430,11 +372,6 @@ void TfrmMain::ZurueckZumBetrag() {
     raise();
     activateWindow();
     edWaehrung->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void TfrmMain::SetzeAeussereHoehe(int hoehe) {
-    aeussereHoehe_ = hoehe;
-    setFixedSize(kBreite, hoehe - kRahmenhoehe);
 }
 
 QMargins TfrmMain::Rahmen() const {
@@ -462,19 +399,15 @@ void TfrmMain::BleibAufDemSchirm() {
     move(InFlaeche(aussen, flaeche));
 }
 
-void TfrmMain::SetzeGroessenbild() {
-    const bool erweitert = aeussereHoehe_ > kGrenzhoehe;
-    const TLabel* bild = erweitert ? Image4 : Image3;
-    sbGroesse->setIcon(BildIcon(*bild->Bildart()));
-    sbGroesse->setAccessibleName(erweitert ? QStringLiteral("Nur das Ergebnis zeigen")
-                                           : QStringLiteral("Alle Währungen zeigen"));
-}
-
 void TfrmMain::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (gezeigt_ || e->spontaneous()) return;
     gezeigt_ = true;
-    FormShow();
+    // FormShow.
+    setPalette(Fensterpalette(Farbwert(kFensterhintergrund)));
+    setAutoFillBackground(true);
+    setWindowTitle(Text(kFenstertitel));
+    logik_.Zeige();
     // Centred once, with the size the window has now; later size changes keep
     // the top-left corner unless the window would leave the screen.
     if (const QScreen* bildschirm = screen()) {
@@ -484,10 +417,6 @@ void TfrmMain::showEvent(QShowEvent* e) {
     }
     activateWindow();
     edWaehrung->setFocus(Qt::ActiveWindowFocusReason);
-    Ansage(*this, QStringLiteral("Betrag in ") +
-                      Ausgeschrieben(Zeilenname(stand_.Eingabewaehrung)) +
-                      QStringLiteral(", Ergebnis in ") +
-                      Ausgeschrieben(Zeilenname(stand_.Ausgabewaehrung)));
 }
 
 bool TfrmMain::eventFilter(QObject* o, QEvent* e) {
@@ -509,24 +438,10 @@ bool TfrmMain::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-void TfrmMain::FormShow() {
-    setPalette(Fensterpalette(kFensterfarbe));
-    setAutoFillBackground(true);
-    ZeigeWaehrung(sbEingabe, stand_.Eingabewaehrung);
-    ZeigeWaehrung(sbAusgabe, stand_.Ausgabewaehrung);
-    stand_.Nachkommastellen = 2;
-    erlaubteTasten_ = ErlaubteTasten(stand_.trennzeichen);
-    setWindowTitle(QStringLiteral("Brennholtbank"));
-    SetzeGroessenbild();
-}
-
 void TfrmMain::closeEvent(QCloseEvent* e) {
     // FormClose. An unwritable settings file is reported, but the window still
     // closes: otherwise it could never be closed at all.
-    MitFehleranzeige([this] {
-        SpeichereAnsicht(einstellungen_, stand_.Eingabewaehrung, stand_.Ausgabewaehrung,
-                         aeussereHoehe_ > kGrenzhoehe, stand_.trennzeichen);
-    });
+    logik_.Schliessen();
     e->accept();
 }
 
@@ -535,102 +450,7 @@ void TfrmMain::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void TfrmMain::edWaehrungsKeyPress(QChar& key) {
-    eingabeflag_ = true;
-    if (!erlaubteTasten_.contains(key)) {
-        key = QChar();
-    } else if (key.toUpper() == u'C' || key == u'\r') {
-        key = QChar();
-        edWaehrung->SetzeText(QString());
-    }
-}
-
-void TfrmMain::edWaehrungsChange() {
-    if (eingabeflag_) RechneNeu();
-}
-
-void TfrmMain::edWaehrungsDblClick() {
-    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
-    if (daten == nullptr || !daten->hasText()) return;
-    const QString text = daten->text();
-    // Grouped amounts such as 1.234,56 are accepted; anything else that is
-    // not a number is ignored without a word.
-    QString ohnePunkte = text;
-    ohnePunkte.remove(u'.');
-    long double wert = 0;
-    if (!TryParseZahl(ohnePunkte.toStdString(), stand_.trennzeichen, wert)) return;
-    edWaehrung->SetzeText(text);
-    RechneNeu();
-}
-
-void TfrmMain::InClipBoard(const QLabel* label) {
-    QGuiApplication::clipboard()->setText(label->text());
-    Ansage(*this, QStringLiteral("Kopiert: ") + label->text());
-}
-
-void TfrmMain::KopiereAusgabe() {
-    InClipBoard(lAusgabe);
-}
-
-void TfrmMain::sbEingabeClick() {
-    OeffneMenue(Button1);
-}
-
-void TfrmMain::sbAusgabeClick() {
-    OeffneMenue(Button2);
-}
-
-void TfrmMain::OeffneMenue(QPushButton* aufrufer) {
-    // The menu opens at the hidden button's top-left corner, just below the
-    // currency button, and remembers which one called it.
-    popupAufrufer_ = aufrufer;
-    const int aktuell = aufrufer == Button1 ? stand_.Eingabewaehrung : stand_.Ausgabewaehrung;
-    QAction* markiert = nullptr;
-    for (std::size_t i = 0; i < kZeilen.size(); ++i) {
-        QAction* eintrag = menueEintraege_[i];
-        const bool ist = ZeilenSlot(i) == aktuell;
-        eintrag->setChecked(ist);
-        if (ist) markiert = eintrag;
-    }
-    PopupMenu1->popup(aufrufer->mapToGlobal(QPoint(0, 0)));
-    if (markiert != nullptr) PopupMenu1->setActiveAction(markiert);
-}
-
-void TfrmMain::ZeigeWaehrung(QToolButton* knopf, int slot) {
-    knopf->setText(Text(stand_.Code(slot)));
-    const QString rolle =
-        knopf == sbEingabe ? QStringLiteral("Eingabewährung") : QStringLiteral("Ausgabewährung");
-    knopf->setAccessibleName(rolle + QStringLiteral(": ") + Ausgeschrieben(Zeilenname(slot)) +
-                             QStringLiteral(" (") + knopf->text() + u')');
-}
-
-void TfrmMain::AfterPopup(int slot) {
-    if (popupAufrufer_ == Button1) {
-        stand_.Eingabewaehrung = slot;
-        ZeigeWaehrung(sbEingabe, slot);
-    } else {
-        stand_.Ausgabewaehrung = slot;
-        ZeigeWaehrung(sbAusgabe, slot);
-        lAusgabe->SetzeWaehrung(Ausgeschrieben(Zeilenname(slot)), Text(stand_.Code(slot)));
-    }
-    RechneNeu();
-    const QToolButton* knopf = popupAufrufer_ == Button1 ? sbEingabe : sbAusgabe;
-    Ansage(*this, knopf->accessibleName() + QStringLiteral(", Ergebnis ") + Ergebnisansage());
-}
-
-void TfrmMain::sbGroesseClick() {
-    SetzeAeussereHoehe(aeussereHoehe_ > kGrenzhoehe ? kKompakt : kErweitert);
-    SetzeGroessenbild();
-    if (isVisible()) BleibAufDemSchirm();
-    Ansage(*this, aeussereHoehe_ > kGrenzhoehe ? QStringLiteral("Alle Währungen sichtbar")
-                                               : QStringLiteral("Nur das Ergebnis sichtbar"));
-}
-
-void TfrmMain::Image1Click() {
-    OeffneUrl(QUrl(QStringLiteral(WW_BANK_URL)));
-}
-
-void TfrmMain::mnuInfoClick() {
+void TfrmMain::OeffneInfoDialog() {
     // Created for this one use and gone when the handler returns.
     {
         TfrmInfo frmInfo(*this);
@@ -646,6 +466,106 @@ void TfrmMain::mnuInfoClick() {
     // However the dialog ended: a stay-on-top change rebuilt this window
     // while the dialog was open, and nothing else gives it the keys again.
     if (isVisible()) ZurueckZumBetrag();
+}
+
+// What the logic shows.
+
+std::string TfrmMain::Betrag() const {
+    return edWaehrung->Rohtext().toStdString();
+}
+
+void TfrmMain::SetzeBetrag(const std::string& roh) {
+    edWaehrung->SetzeRohtext(QString::fromStdString(roh));
+}
+
+void TfrmMain::ZeigeErgebnis(std::size_t index, const std::string& text) {
+    ergebnisse_[index]->SetzeText(QString::fromStdString(text));
+}
+
+void TfrmMain::BenenneErgebnis(std::size_t index, const std::string& name,
+                               const std::string& code) {
+    ergebnisse_[index]->SetzeWaehrung(QString::fromStdString(name), QString::fromStdString(code));
+}
+
+void TfrmMain::ZeigeWaehrungsknopf(Waehrungsknopf knopf, const std::string& code,
+                                   const std::string& zugName) {
+    QToolButton* k = knopf == Waehrungsknopf::Eingabe ? sbEingabe : sbAusgabe;
+    k->setText(QString::fromStdString(code));
+    k->setAccessibleName(QString::fromStdString(zugName));
+}
+
+void TfrmMain::ZeigeFremdwaehrung(std::size_t n, const std::string& name,
+                                  const std::string& code) {
+    lFremdIso[n]->SetzeText(QString::fromStdString(code));
+    lFremdText[n]->SetzeText(QString::fromStdString(name));
+}
+
+void TfrmMain::ZeigeFremdMenueeintrag(std::size_t n, const std::string& text, bool trenner) {
+    QAction* eintrag = fremdEintraege_[n];
+    eintrag->setSeparator(trenner);
+    eintrag->setText(QString::fromStdString(text));
+}
+
+void TfrmMain::SetzeHoehe(int hoehe) {
+    aeussereHoehe_ = hoehe;
+    setFixedSize(kBreite, hoehe - kRahmenhoehe);
+    if (isVisible()) BleibAufDemSchirm();
+}
+
+void TfrmMain::ZeigeGroessenbild(bool erweitert, const std::string& zugName) {
+    const TLabel* bild = erweitert ? Image4 : Image3;
+    sbGroesse->setIcon(BildIcon(*bild->Bildart()));
+    sbGroesse->setAccessibleName(QString::fromStdString(zugName));
+}
+
+void TfrmMain::OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) {
+    // The menu opens at the hidden button's top-left corner, just below the
+    // currency button.
+    QPushButton* anker = aufrufer == Waehrungsknopf::Eingabe ? Button1 : Button2;
+    QAction* markiert = nullptr;
+    for (const auto& [eintrag, slot] : menueEintraege_) {
+        const bool ist = slot == aktuellerSlot;
+        eintrag->setChecked(ist);
+        if (ist) markiert = eintrag;
+    }
+    PopupMenu1->popup(anker->mapToGlobal(QPoint(0, 0)));
+    if (markiert == nullptr) return;
+    if (PopupMenu1->actions().contains(markiert)) {
+        PopupMenu1->setActiveAction(markiert);
+    } else {
+        // A further currency: the keys begin at its submenu.
+        PopupMenu1->setActiveAction(PopupMenu1->actions().constLast());
+    }
+}
+
+void TfrmMain::OeffneInfo() {
+    OeffneInfoDialog();
+}
+
+void TfrmMain::Piepe() {
+    ww::Piepe();
+}
+
+void TfrmMain::ZeigeFehler(const std::string& meldung) {
+    ww::ZeigeFehler(std::runtime_error(meldung));
+}
+
+void TfrmMain::InZwischenablage(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::optional<std::string> TfrmMain::AusZwischenablage() {
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    if (daten == nullptr || !daten->hasText()) return std::nullopt;
+    return daten->text().toStdString();
+}
+
+void TfrmMain::OeffneAdresse(const std::string& adresse) {
+    OeffneUrl(QUrl(QString::fromStdString(adresse)));
+}
+
+void TfrmMain::Ansagen(const std::string& text) {
+    Ansage(*this, QString::fromStdString(text));
 }
 
 }  // namespace ww

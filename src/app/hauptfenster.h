@@ -7,9 +7,15 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/hauptfenster_sicht.h"
 #include "core/umrechnung.h"
+#include "ui/hauptfenster_logik.h"
+#include "ui/plan.h"
 
 class QAction;
 class QLabel;
@@ -26,16 +32,19 @@ struct Einstellungen;
 // Keys, whatever has the focus: F1 info, F2 size, F4 and Shift+F4 the currency
 // menu of the input and the output currency, Ctrl+C copies the output result,
 // Ctrl+V pastes an amount.
-class TfrmMain : public QWidget, public THauptfensterSicht {
+// The window's behaviour lives in HauptfensterLogik; this class builds the
+// widgets from the plan, turns Qt's events into calls of the logic and shows
+// what the logic tells it.
+class TfrmMain : public QWidget, public THauptfensterSicht, private HauptfensterAnzeige {
     Q_OBJECT
 public:
     // Outer heights of the compact and the expanded window; the client area is
     // kRahmenhoehe less. Above kGrenzhoehe the window counts as expanded.
     static constexpr int kBreite = 322;
-    static constexpr int kKompakt = 105;
-    static constexpr int kErweitert = 383;
-    static constexpr int kGrenzhoehe = 360;
-    static constexpr int kRahmenhoehe = 28;
+    static constexpr int kKompakt = kKompakthoehe;
+    static constexpr int kErweitert = kErweitertHoehe;
+    static constexpr int kGrenzhoehe = ww::kGrenzhoehe;
+    static constexpr int kRahmenhoehe = ww::kRahmenhoehe;
 
     // Loads the settings file (the window's FormCreate).
     explicit TfrmMain(std::filesystem::path einstellungen, QWidget* parent = nullptr);
@@ -55,11 +64,12 @@ public:
     void RechneNeu() override;
 
     QWidget& Fenster() override { return *this; }
-    Umrechnung& Stand() { return stand_; }
-    const Umrechnung& Stand() const override { return stand_; }
+    HauptfensterLogik& Logik() override { return logik_; }
+    Umrechnung& Stand() { return logik_.Stand(); }
+    const Umrechnung& Stand() const override { return logik_.Stand(); }
 
     // The stay-on-top choice as last loaded from the settings.
-    bool ImmerOben() const override { return immerOben_; }
+    bool ImmerOben() const override { return logik_.ImmerOben(); }
     // Switches the window's stay-on-top style; nothing happens if it already has it.
     void SetzeImmerOben(bool an) override;
 
@@ -67,10 +77,12 @@ public:
     // loaded; empty for a slot outside 1 to kLetzterSlot.
     QString Zeilenname(int slot) const override;
 
-    const std::filesystem::path& Einstellungsdatei() const override { return einstellungen_; }
+    const std::filesystem::path& Einstellungsdatei() const override {
+        return logik_.Einstellungsdatei();
+    }
 
     // The outer height the window has in the settings' sense (105 or 383).
-    int AeussereHoehe() const { return aeussereHoehe_; }
+    int AeussereHoehe() const { return logik_.AeussereHoehe(); }
 
     // The decimal and thousands separators for parsing and formatting; set from
     // the system locale at creation and whenever the locale changes.
@@ -90,40 +102,38 @@ private:
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
     void ErzeugeTasten();
-    void FormShow();
-    void edWaehrungsKeyPress(QChar& key);
-    void edWaehrungsChange();
-    void edWaehrungsDblClick();
-    void InClipBoard(const QLabel* label);
-    void KopiereAusgabe();
-    void sbEingabeClick();
-    void sbAusgabeClick();
-    void sbGroesseClick();
-    void mnuInfoClick();
-    void Image1Click();
-    void OeffneMenue(QPushButton* aufrufer);
-    void ZeigeWaehrung(QToolButton* knopf, int slot);
-    void SetzeAeussereHoehe(int hoehe);
+    void OeffneInfoDialog();
     // The window manager's frame around the window, once it is known; null before.
     QMargins Rahmen() const;
     void BleibAufDemSchirm();
     void ZurueckZumBetrag();
-    void SetzeGroessenbild();
-    void SetzeMenuetext(int fremd, const QString& text);
-    void WendeFremdAn(const Einstellungen& e);
-    void BenenneErgebnisse();
-    // The output result as a screen reader says it, e.g. "51,13 Euro".
-    QString Ergebnisansage() const;
 
-    std::filesystem::path einstellungen_;
-    Umrechnung stand_;
-    bool immerOben_ = false;
-    bool eingabeflag_ = false;
+    // HauptfensterAnzeige
+    std::string Betrag() const override;
+    void SetzeBetrag(const std::string& roh) override;
+    void ZeigeErgebnis(std::size_t index, const std::string& text) override;
+    void BenenneErgebnis(std::size_t index, const std::string& name,
+                         const std::string& code) override;
+    void ZeigeWaehrungsknopf(Waehrungsknopf knopf, const std::string& code,
+                             const std::string& zugName) override;
+    void ZeigeFremdwaehrung(std::size_t n, const std::string& name,
+                            const std::string& code) override;
+    void ZeigeFremdMenueeintrag(std::size_t n, const std::string& text, bool trenner) override;
+    void SetzeHoehe(int aeussereHoehe) override;
+    void ZeigeGroessenbild(bool erweitert, const std::string& zugName) override;
+    void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) override;
+    void OeffneInfo() override;
+    void Piepe() override;
+    void ZeigeFehler(const std::string& meldung) override;
+    void InZwischenablage(const std::string& text) override;
+    std::optional<std::string> AusZwischenablage() override;
+    void OeffneAdresse(const std::string& adresse) override;
+    void Ansagen(const std::string& text) override;
+
+    HauptfensterLogik logik_;
     bool gezeigt_ = false;
     QMargins platziertMitRahmen_;  // the frame the window was last placed for
-    QString erlaubteTasten_;
     int aeussereHoehe_ = kErweitert;
-    QPushButton* popupAufrufer_ = nullptr;
 
     TLabel* Image1 = nullptr;
     TLabel* Image3 = nullptr;
@@ -136,9 +146,9 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    // The menu's currency entries by row, in the order of the rows.
-    std::array<QAction*, 16> menueEintraege_{};
-    TLabel* lAusgabe = nullptr;
+    // The menu's currency entries with their slots, submenu included.
+    std::vector<std::pair<QAction*, int>> menueEintraege_;
+    std::array<QAction*, 3> fremdEintraege_{};
     std::array<TLabel*, 3> lFremdText{};
     std::array<TLabel*, 3> lFremdIso{};
     // The result labels in the order in which RechneNeu writes them.

@@ -10,10 +10,14 @@ class QWidget;
 
 namespace ww {
 
+class HauptfensterLogik;
+
 class THauptfensterSicht {
 public:
     // The window the dialog belongs to.
     virtual QWidget& Fenster() = 0;
+    // The window's behaviour, which the dialog's own builds on.
+    virtual HauptfensterLogik& Logik() = 0;
     // Codes, rates and separators as in force.
     virtual const Umrechnung& Stand() const = 0;
     // The name a slot's row shows.

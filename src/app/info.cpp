@@ -12,6 +12,7 @@
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
 #include <QUrl>
+#include <stdexcept>
 #include <string>
 
 #include "app/farben.h"
@@ -21,6 +22,8 @@
 #include "app/klicklabel.h"
 #include "core/zahlen.h"
 #include "settings/einstellungen.h"
+#include "ui/hauptfenster_logik.h"
+#include "ui/plan.h"
 
 namespace ww {
 
@@ -29,17 +32,13 @@ namespace {
 constexpr QColor kEntwurfsfarbe(0, 0, 255);
 constexpr std::array<int, 3> kZeileY{38, 64, 90};
 
-const QString kEuroText = QStringLiteral(
-    "in den Ländern Belgien, Deutschland, Finnland,\n"
-    "Frankreich, Irland, Italien, Luxemburg, den\n"
-    "Niederlanden, Österreich, Portugal, Spanien,\n"
-    "und seit dem 1. Januar 2001 auch in Griechenland.\n"
-    "Drei Mitgliedsstaaten der Europäischen Union\n"
-    "haben den EURO noch nicht eingeführt:\n"
-    "Dänemark, Grossbritannien und Schweden.\n"
-    "Wenn Sie mehr über die ab 1. Januar 2002 gültigen\n"
-    "Geldscheine und Münzen erfahren möchten,\n"
-    "klicken Sie hier:");
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const Element& Plan(std::string_view name) {
+    return PlanElement(kInfoPlan, name);
+}
 
 // A clickable label that keeps its left edge and takes the size of its text;
 // an empty one stays one space wide, so that it can still be clicked.
@@ -100,10 +99,6 @@ QLineEdit* Feld(QWidget* parent, const QString& name, const QRect& lage) {
     return feld;
 }
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 }  // namespace
 
 QPoint InfoLage(const QRect& hauptfenster, int dialogBreite, int schirmHoehe) {
@@ -116,7 +111,7 @@ QPoint InfoLage(const QRect& hauptfenster, int dialogBreite, int schirmHoehe) {
 TfrmInfo::TfrmInfo(THauptfensterSicht& frmMain)
     : QDialog(&frmMain.Fenster(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                       Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      frmMain_(frmMain) {
+      logik_(*this, frmMain.Logik()) {
     setObjectName(QStringLiteral("frmInfo"));
     setModal(true);
     setWindowModality(Qt::ApplicationModal);
@@ -140,7 +135,7 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     chbOnTop->setAccessibleDescription(
         QStringLiteral("Leertaste schaltet um; Enter speichert, Esc schließt ohne Speichern"));
 
-    Beschriftung(this, "Label3", QStringLiteral("1 Euro sind"), QRect(192, 24, 66, 16),
+    Beschriftung(this, "Label3", Text(Plan("Label3").text), QRect(192, 24, 66, 16),
                  Schrift("Arial", 13));
 
     QWidget* vorher = chbOnTop;
@@ -171,17 +166,17 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     bevel1->setFrameShape(QFrame::HLine);
     bevel1->setFrameShadow(QFrame::Sunken);
 
-    Beschriftung(this, "Label1", QStringLiteral("Der EURO ersetzt die nationalen Währungen"),
+    Beschriftung(this, "Label1", Text(Plan("Label1").text),
                  QRect(8, 128, 282, 16), Schrift("Arial", 13, true, true));
     QLabel* label2 =
-        Beschriftung(this, "Label2", kEuroText, QRect(8, 144, 282, 150), Schrift("Arial", 12));
+        Beschriftung(this, "Label2", Text(Plan("Label2").text), QRect(8, 144, 282, 150), Schrift("Arial", 12));
     QPalette schwarz = label2->palette();
     schwarz.setColor(QPalette::WindowText, Qt::black);
     label2->setPalette(schwarz);
 
     auto* url = new TTextLabel(this, "lURL", QPoint(97, 280), Schrift("Arial", 12, true, true));
     url->setCursor(Qt::PointingHandCursor);
-    url->beiKlick = [this] { MitFehleranzeige([this] { lURLClick(); }); };
+    url->beiKlick = [this] { logik_.LinkGeklickt(); };
     url->setFocusPolicy(Qt::TabFocus);
     url->setAccessibleName(QStringLiteral("Website der Bank im Standardbrowser öffnen"));
     url->setAccessibleDescription(QStringLiteral("Leertaste öffnet die Website"));
@@ -189,7 +184,7 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     lFirma = new TTextLabel(this, "lFirma", QPoint(88, 304), Schrift("Arial", 12, true));
     auto* mail = new TTextLabel(this, "lMail", QPoint(145, 304), Schrift("Arial", 12, true, true));
     mail->setCursor(Qt::PointingHandCursor);
-    mail->beiKlick = [this] { MitFehleranzeige([this] { lMailClick(); }); };
+    mail->beiKlick = [this] { logik_.MailGeklickt(); };
     lMail = mail;
 
     sbOk = new TFlacherKnopf(this, "sbOk", QRect(248, 304, 33, 22));
@@ -199,44 +194,49 @@ void TfrmInfo::ErzeugeSteuerelemente() {
         QStringLiteral("Speichert die Fremdwährungen und schließt (Enter)"));
     setTabOrder(edKurs[2], lURL);
     setTabOrder(lURL, sbOk);
-    connect(sbOk, &QToolButton::clicked, this,
-            [this] { MitFehleranzeige([this] { sbOkClick(); }); });
+    connect(sbOk, &QToolButton::clicked, this, [this] { logik_.Ok(); });
 }
 
 void TfrmInfo::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FormShow();
+    if (e->spontaneous()) return;
+    // FormShow.
+    setPalette(Fensterpalette(kFensterfarbe));
+    setWindowTitle(Text(kFenstertitel));
+    logik_.Zeige();
 }
 
 void TfrmInfo::keyPressEvent(QKeyEvent* e) {
     // Enter saves from wherever the focus is; Esc is QDialog's reject.
     if (IstEnter(e)) {
         e->accept();
-        MitFehleranzeige([this] { sbOkClick(); });
+        logik_.Ok();
         return;
     }
     QDialog::keyPressEvent(e);
 }
 
-void TfrmInfo::FormShow() {
-    setPalette(Fensterpalette(kFensterfarbe));
+// What the logic shows.
 
-    static_cast<TTextLabel*>(lURL)->SetzeText(BankAdresse());
-    static_cast<TTextLabel*>(lMail)->SetzeText(QString());
-    static_cast<TTextLabel*>(lFirma)->SetzeText(QString());
-    setWindowTitle(QStringLiteral("Brennholtbank"));
-
-    const Umrechnung& stand = frmMain_.Stand();
-    for (std::size_t i = 0; i < 3; ++i) {
-        const int slot = kErsterFremdSlot + static_cast<int>(i);
-        edFremd[i]->setText(frmMain_.Zeilenname(slot));
-        edIso[i]->setText(Text(stand.Code(slot)));
-        edKurs[i]->setText(Text(FormatFestkomma(stand.FremdKurse[i], 6, 6, stand.trennzeichen)));
-    }
-    chbOnTop->setChecked(frmMain_.ImmerOben());
+void TfrmInfo::ZeigeFremd(std::size_t n, const std::string& name, const std::string& code,
+                          const std::string& kurs) {
+    edFremd[n]->setText(QString::fromStdString(name));
+    edIso[n]->setText(QString::fromStdString(code));
+    edKurs[n]->setText(QString::fromStdString(kurs));
 }
 
-void TfrmInfo::sbOkClick() {
+void TfrmInfo::ZeigeImmerOben(bool an) {
+    chbOnTop->setChecked(an);
+}
+
+void TfrmInfo::ZeigeAdressen(const std::string& url, const std::string& firma,
+                             const std::string& mail) {
+    static_cast<TTextLabel*>(lURL)->SetzeText(QString::fromStdString(url));
+    static_cast<TTextLabel*>(lMail)->SetzeText(QString::fromStdString(mail));
+    static_cast<TTextLabel*>(lFirma)->SetzeText(QString::fromStdString(firma));
+}
+
+FremdEingabe TfrmInfo::Eingaben() const {
     FremdEingabe eingabe;
     for (std::size_t i = 0; i < 3; ++i) {
         eingabe.kursTexte[i] = edKurs[i]->text().toStdString();
@@ -244,24 +244,19 @@ void TfrmInfo::sbOkClick() {
         eingabe.namen[i] = edFremd[i]->text().toStdString();
     }
     eingabe.ontop = chbOnTop->isChecked();
-    // A rate that is not a number stops here, before anything is written, and
-    // the dialog stays open for the user to correct it.
-    SpeichereFremd(frmMain_.Einstellungsdatei(), eingabe, frmMain_.Stand().trennzeichen);
+    return eingabe;
+}
 
-    frmMain_.LadeFremdwaehrungen();
-    frmMain_.SetzeImmerOben(eingabe.ontop);
-    // The saved rates are in force already; an error in the new results is
-    // shown, and the dialog closes all the same.
-    MitFehleranzeige([this] { frmMain_.RechneNeu(); });
+void TfrmInfo::Schliessen() {
     accept();
 }
 
-void TfrmInfo::lURLClick() {
-    OeffneUrl(QUrl(QStringLiteral(WW_BANK_URL)));
+void TfrmInfo::OeffneAdresse(const std::string& adresse) {
+    OeffneUrl(QUrl(QString::fromStdString(adresse)));
 }
 
-void TfrmInfo::lMailClick() {
-    OeffneUrl(QUrl(QStringLiteral("mailto:")));
+void TfrmInfo::ZeigeFehler(const std::string& meldung) {
+    ww::ZeigeFehler(std::runtime_error(meldung));
 }
 
 }  // namespace ww

@@ -6,6 +6,9 @@
 #include <QPoint>
 #include <QRect>
 #include <array>
+#include <string>
+
+#include "ui/info_logik.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,7 +24,7 @@ class THauptfensterSicht;
 // window horizontally (the halving truncates toward zero).
 QPoint InfoLage(const QRect& hauptfenster, int dialogBreite, int schirmHoehe);
 
-class TfrmInfo : public QDialog {
+class TfrmInfo : public QDialog, private InfoAnzeige {
     Q_OBJECT
 public:
     static constexpr int kBreite = 299;
@@ -38,12 +41,19 @@ protected:
 
 private:
     void ErzeugeSteuerelemente();
-    void FormShow();
-    void sbOkClick();
-    void lURLClick();
-    void lMailClick();
 
-    THauptfensterSicht& frmMain_;
+    // InfoAnzeige
+    void ZeigeFremd(std::size_t n, const std::string& name, const std::string& code,
+                    const std::string& kurs) override;
+    void ZeigeImmerOben(bool an) override;
+    void ZeigeAdressen(const std::string& url, const std::string& firma,
+                       const std::string& mail) override;
+    FremdEingabe Eingaben() const override;
+    void Schliessen() override;
+    void OeffneAdresse(const std::string& adresse) override;
+    void ZeigeFehler(const std::string& meldung) override;
+
+    InfoLogik logik_;
     QCheckBox* chbOnTop = nullptr;
     std::array<QLineEdit*, 3> edFremd{};
     std::array<QLineEdit*, 3> edIso{};

@@ -11,13 +11,15 @@
 
 #include "app/farben.h"
 #include "app/fehleranzeige.h"
+#include "ui/betrag.h"
+#include "ui/betragsfeld.h"
 
 namespace ww {
 
 namespace {
 
-constexpr QChar kRueckschritt(8);
-constexpr QChar kWagenruecklauf(13);
+constexpr QChar kRueckschrittZeichen(8);
+constexpr QChar kWagenruecklaufZeichen(13);
 
 // The character a key would deliver to a Windows edit control: Ctrl+letter is
 // the control character (Ctrl+C is 3, Ctrl+H a backspace), Backspace, Enter and
@@ -29,10 +31,10 @@ QString ZeichenDerTaste(const QKeyEvent* e) {
     const bool strg = mod == Qt::ControlModifier;
     switch (e->key()) {
         case Qt::Key_Backspace:
-            return QString(strg ? QChar(0x7f) : kRueckschritt);
+            return QString(strg ? QChar(0x7f) : kRueckschrittZeichen);
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return QString(kWagenruecklauf);
+            return QString(kWagenruecklaufZeichen);
         case Qt::Key_Escape:
             return QString(QChar(27));
         case Qt::Key_Delete:
@@ -51,8 +53,9 @@ QString ZeichenDerTaste(const QKeyEvent* e) {
     return e->text();
 }
 
-bool IstSteuerzeichen(QChar c) {
-    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+// Positions in UTF-16 units as characters.
+std::size_t Zeichenzahl(QStringView text) {
+    return static_cast<std::size_t>(text.toUcs4().size());
 }
 
 }  // namespace
@@ -71,8 +74,6 @@ TCurrencyEdit::TCurrencyEdit(QWidget* parent) : QLineEdit(parent) {
 
 void TCurrencyEdit::SetzeTrennzeichen(const Trennzeichen& t) {
     trennzeichen_ = t;
-    dezimal_ = QString::fromStdString(t.dezimal);
-    tausender_ = QString::fromStdString(t.tausender);
     if (anzeige_) {
         const QScopedValueRollback<bool> still(stumm_, true);
         setText(BetragsAnzeige(rohtext_, trennzeichen_));
@@ -93,8 +94,11 @@ QString TCurrencyEdit::Rohtext() const {
 
 bool TCurrencyEdit::IstGueltig(const QString& text) const {
     long double wert = 0;
-    return TryParseZahl(NormalisierterBetrag(text, trennzeichen_).toStdString(), trennzeichen_,
-                        wert);
+    return LiesBetrag(text.toStdString(), Betragsart::VomProgramm, trennzeichen_, wert);
+}
+
+void TCurrencyEdit::SetzeRohtext(const QString& text) {
+    SetzeRoh(text);
 }
 
 void TCurrencyEdit::SetzeText(const QString& text) {
@@ -188,44 +192,28 @@ void TCurrencyEdit::keyPressEvent(QKeyEvent* e) {
 
 void TCurrencyEdit::Zeichen(QChar zeichen) {
     // (a) Either point is the decimal separator unless it groups thousands.
-    if ((zeichen == u'.' || zeichen == u',') && tausender_ != zeichen && dezimal_.size() == 1) {
-        zeichen = dezimal_[0];
-    }
+    zeichen = QChar(static_cast<char16_t>(AlsDezimalzeichen(zeichen.unicode(), trennzeichen_)));
     // (b) The owner's filter.
     if (tastenhandler_) tastenhandler_(zeichen);
-    if (zeichen.isNull() || zeichen == kWagenruecklauf) return;
-    if (zeichen == kRueckschritt) {
-        backspace();
-        return;
-    }
-    // Escape and the other control characters never reach the text.
-    if (IstSteuerzeichen(zeichen)) return;
+    if (zeichen.isNull()) return;
     // (c) The field's own test.
-    if (!Annehmbar(zeichen)) {
-        Piepe();
-        return;
+    const QString jetzt = text();
+    const qsizetype anfang = hasSelectedText() ? selectionStart() : cursorPosition();
+    const Feldzustand feld{jetzt.toStdString(), Zeichenzahl(QStringView(jetzt).left(anfang)),
+                           Zeichenzahl(selectedText())};
+    switch (FeldTaste(zeichen.unicode(), feld, trennzeichen_)) {
+        case Tastenwirkung::Nichts:
+            return;
+        case Tastenwirkung::Rueckschritt:
+            backspace();
+            return;
+        case Tastenwirkung::Piepen:
+            Piepe();
+            return;
+        case Tastenwirkung::Einfuegen:
+            insert(QString(zeichen));
+            return;
     }
-    insert(QString(zeichen));
-}
-
-bool TCurrencyEdit::Annehmbar(QChar zeichen) const {
-    QString neu = text();
-    if (hasSelectedText()) {
-        neu.replace(selectionStart(), selectedText().size(), zeichen);
-    } else {
-        neu.insert(cursorPosition(), zeichen);
-    }
-    const qsizetype komma = dezimal_.isEmpty() ? -1 : neu.indexOf(dezimal_);
-    if (komma >= 0 && neu.size() - komma - dezimal_.size() > 2) return false;
-    QString rest = neu;
-    if (!dezimal_.isEmpty()) rest.remove(dezimal_);
-    for (const QChar z : rest) {
-        const bool ziffer = z >= u'0' && z <= u'9';
-        if (!ziffer && z != u'+' && z != u'-' && z != u'E' && z != u'e') return false;
-    }
-    if (!tausender_.isEmpty() && tausender_ != dezimal_) neu.remove(tausender_);
-    long double wert = 0;
-    return TryParseZahl(neu.toStdString(), trennzeichen_, wert) && !(wert < 0);
 }
 
 void TCurrencyEdit::Einfuegen() {

@@ -44,6 +44,10 @@ public:
     // writes the value with at most two decimals, or empty for 0.
     void SetzeText(const QString& text);
 
+    // Sets the raw text as it is (the caller has normalised it); reports a change
+    // when it differs.
+    void SetzeRohtext(const QString& text);
+
     // Whether the text would be kept after a paste: it parses once normalised.
     bool IstGueltig(const QString& text) const;
 
@@ -73,14 +77,11 @@ protected:
 
 private:
     void Zeichen(QChar zeichen);
-    bool Annehmbar(QChar zeichen) const;
     void ZeigeRoh();
     void ZeigeFormat();
     void SetzeRoh(const QString& text);
 
     Trennzeichen trennzeichen_;
-    QString dezimal_;
-    QString tausender_;
     Tastenhandler tastenhandler_;
     QList<QKeyCombination> fensterTasten_;
     bool anzeige_ = false;  // the display format is shown, rohtext_ holds the text

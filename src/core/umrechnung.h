@@ -32,9 +32,9 @@ extern const std::array<Waehrung, 13> kFesteWaehrungen;
 extern const std::array<Waehrung, 9> kWeitereWaehrungen;
 
 // The order in which all seventeen results are computed and written; slot 0
-// stands for the current output currency (Ausgabewaehrung).
+// stands for the current output currency (Ausgabewaehrung). Which control shows
+// each result is the windows' business.
 struct Ergebniszeile {
-    std::string_view label;  // object name of the result label
     int slot;
 };
 inline constexpr int kAusgabeZeile = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -21,11 +23,21 @@
 #include "app/waehrungsfeld.h"
 #include "pruefstand.h"
 #include "settings/einstellungen.h"
+#include "ui/zeilen.h"
 
 namespace ww {
 namespace {
 
 const Trennzeichen kDeutsch{",", "."};
+
+// The currency menu opens at the anchor's top-left corner; one that would
+// reach below the screen there is moved up just so far, as every popup is.
+void ErwarteMenueAmAnker(const QMenu* menue, const QPushButton* anker) {
+    const QPoint ecke = anker->mapToGlobal(QPoint(0, 0));
+    const QRect schirm = anker->screen()->availableGeometry();
+    EXPECT_EQ(menue->x(), ecke.x());
+    EXPECT_EQ(menue->y(), std::min(ecke.y(), schirm.y() + schirm.height() - menue->height()));
+}
 
 class Hauptfenster : public test::MitHauptfenster {
 protected:
@@ -50,8 +62,9 @@ protected:
     // All seventeen result texts.
     QStringList Ergebnisse() const {
         QStringList texte;
-        for (const Ergebniszeile& z : kErgebniszeilen) {
-            texte << fenster->findChild<QLabel*>(QString::fromUtf8(z.label.data(), z.label.size()))
+        for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i) {
+            const std::string_view label = ErgebnisLabel(i);
+            texte << fenster->findChild<QLabel*>(QString::fromUtf8(label.data(), label.size()))
                          ->text();
         }
         return texte;
@@ -62,7 +75,7 @@ protected:
         QTest::mouseClick(Element<QToolButton>(knopf), Qt::LeftButton);
         auto* menue = Element<QMenu>("PopupMenu1");
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
-        EXPECT_EQ(menue->pos(), Element<QPushButton>(anker)->mapToGlobal(QPoint(0, 0)));
+        ErwarteMenueAmAnker(menue, Element<QPushButton>(anker));
         auto* aktion = menue->findChild<QAction*>(QString::fromLatin1(eintrag));
         ASSERT_NE(aktion, nullptr);
         QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(aktion).center());
@@ -478,7 +491,7 @@ TEST_P(Waehrungstaste, OpensTheMenuAtItsPlaceWithTheCurrentCurrencyMarked) {
     QTest::keyClick(Feld(), Qt::Key_F4, GetParam().mod);
     auto* menue = Element<QMenu>("PopupMenu1");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
-    EXPECT_EQ(menue->pos(), Element<QPushButton>(GetParam().anker)->mapToGlobal(QPoint(0, 0)));
+    ErwarteMenueAmAnker(menue, Element<QPushButton>(GetParam().anker));
     QStringList markiert;
     for (const QAction* a : menue->actions()) {
         if (a->isChecked()) markiert << a->objectName();
@@ -560,7 +573,7 @@ TEST_F(Hauptfenster, ButtonsAreReachedByTabAndPressedBySpaceAndEnter) {
     QTest::keyClick(ausgabe, Qt::Key_Return);
     auto* menue = Element<QMenu>("PopupMenu1");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
-    EXPECT_EQ(menue->pos(), Element<QPushButton>("Button2")->mapToGlobal(QPoint(0, 0)));
+    ErwarteMenueAmAnker(menue, Element<QPushButton>("Button2"));
     QTest::keyClick(menue, Qt::Key_Escape);
     EXPECT_FALSE(menue->isVisible());
 

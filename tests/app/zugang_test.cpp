@@ -200,18 +200,5 @@ INSTANTIATE_TEST_SUITE_P(
                 "Eingabewährung: Italienische Lire (ITL), Ergebnis 0,05 Euro"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Ausgeschrieben, SpellsOutTheAbbreviatedNamesAndKeepsOthers) {
-    const std::pair<const char*, const char*> faelle[] = {
-        {"Span. Pesten", "Spanische Peseten"},
-        {"Span. Peseten", "Spanische Peseten"},
-        {"Österr. Schilling", "Österreichische Schilling"},
-        {"Euro", "Euro"},
-        {"Finnmark", "Finnmark"},
-        {"Span.", "Span."}};
-    for (const auto& [kurz, lang] : faelle) {
-        EXPECT_EQ(Ausgeschrieben(QString::fromUtf8(kurz)), QString::fromUtf8(lang)) << kurz;
-    }
-}
-
 }  // namespace
 }  // namespace ww

@@ -32,9 +32,10 @@ std::vector<std::string> AlleZeilen(const Umrechnung& u, std::string_view betrag
     return texte;
 }
 
-std::map<std::string_view, std::string> NachLabel(const std::vector<std::string>& texte) {
-    std::map<std::string_view, std::string> m;
-    for (std::size_t i = 0; i < texte.size(); ++i) m[kErgebniszeilen[i].label] = texte[i];
+// The texts by the slot of their row; kAusgabeZeile for the output currency's.
+std::map<int, std::string> NachSlot(const std::vector<std::string>& texte) {
+    std::map<int, std::string> m;
+    for (std::size_t i = 0; i < texte.size(); ++i) m[kErgebniszeilen[i].slot] = texte[i];
     return m;
 }
 
@@ -123,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RechneNeu, LaterCurrencyInAndOut) {
     Umrechnung u = MitStandardKursen(HRK);
     u.Ausgabewaehrung = BGN;
-    const auto zeilen = NachLabel(AlleZeilen(u, "100"));
-    EXPECT_EQ(zeilen.at("lEuro"), "13,27");
-    EXPECT_EQ(zeilen.at("lAusgabe"), "25,96");
-    EXPECT_EQ(zeilen.at("lDeutschland"), "25,96");
+    const auto zeilen = NachSlot(AlleZeilen(u, "100"));
+    EXPECT_EQ(zeilen.at(kEuroSlot), "13,27");
+    EXPECT_EQ(zeilen.at(kAusgabeZeile), "25,96");
+    EXPECT_EQ(zeilen.at(2), "25,96");
 }
 
 TEST(RechneNeu, EmptyAmountGivesZeroEverywhere) {
@@ -136,16 +137,16 @@ TEST(RechneNeu, EmptyAmountGivesZeroEverywhere) {
 TEST(RechneNeu, HundredMarksInEveryRow) {
     Umrechnung u = MitStandardKursen(2);
     u.Ausgabewaehrung = 6;
-    const auto zeilen = NachLabel(AlleZeilen(u, "100"));
-    EXPECT_EQ(zeilen.at("lEuro"), "51,13");
-    EXPECT_EQ(zeilen.at("lDeutschland"), "100,00");
-    EXPECT_EQ(zeilen.at("lFrankreich"), "335,39");
-    EXPECT_EQ(zeilen.at("lItalien"), "98.999,91");
-    EXPECT_EQ(zeilen.at("lBelgien"), "2.062,55");
-    EXPECT_EQ(zeilen.at("lAusgabe"), "98.999,91");
-    EXPECT_EQ(zeilen.at("lFremd1Wert"), "59,91");
+    const auto zeilen = NachSlot(AlleZeilen(u, "100"));
+    EXPECT_EQ(zeilen.at(kEuroSlot), "51,13");
+    EXPECT_EQ(zeilen.at(2), "100,00");
+    EXPECT_EQ(zeilen.at(4), "335,39");
+    EXPECT_EQ(zeilen.at(6), "98.999,91");
+    EXPECT_EQ(zeilen.at(1), "2.062,55");
+    EXPECT_EQ(zeilen.at(kAusgabeZeile), "98.999,91");
+    EXPECT_EQ(zeilen.at(14), "59,91");
     u.Ausgabewaehrung = 99;  // unchecked from the settings file: the euro amount
-    EXPECT_EQ(NachLabel(AlleZeilen(u, "100")).at("lAusgabe"), "51,13");
+    EXPECT_EQ(NachSlot(AlleZeilen(u, "100")).at(kAusgabeZeile), "51,13");
 }
 
 TEST(RechneNeu, BelgianAndLuxembourgFrancsAgree) {

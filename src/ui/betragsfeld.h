@@ -1,0 +1,49 @@
+#pragma once
+// The amount field's own rules, as a plain state machine: a typed character
+// and the field's text, cursor and selection in, what happens out. Positions
+// count characters (code points), not bytes.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/zahlen.h"
+
+namespace ww {
+
+inline constexpr std::size_t kMaxBetragslaenge = 12;
+
+struct Feldzustand {
+    std::string text;        // UTF-8
+    std::size_t anfang = 0;  // cursor, or the start of the selection
+    std::size_t laenge = 0;  // characters selected
+};
+
+enum class Tastenwirkung {
+    Nichts,        // dropped, silently
+    Einfuegen,     // the character goes in place of the selection
+    Rueckschritt,  // delete before the cursor, or the selection
+    Piepen,        // refused with a beep
+};
+
+constexpr char32_t kRueckschritt = 8;
+constexpr char32_t kWagenruecklauf = 13;
+
+// Stage (a): "." and "," become the decimal separator unless they group thousands.
+char32_t AlsDezimalzeichen(char32_t zeichen, const Trennzeichen& t);
+
+// Stage (c), after the owner's filter: what the field does with the character.
+// Enter and the other control characters never reach the text; a printable
+// character is refused with a beep when the text would then have more than two
+// decimals, anything but digits, the decimal separator, "+", "-", "E" or "e",
+// would not be a number once its thousands separators are gone, or would be
+// negative. A text at its twelve characters takes nothing more, silently.
+Tastenwirkung FeldTaste(char32_t zeichen, const Feldzustand& feld, const Trennzeichen& t);
+
+// The text after a Tastenwirkung::Einfuegen or Rueckschritt.
+Feldzustand NachTaste(Tastenwirkung wirkung, char32_t zeichen, const Feldzustand& feld);
+
+// The number of characters in a UTF-8 text, and a character as UTF-8.
+std::size_t Zeichenzahl(std::string_view text);
+std::string Utf8(char32_t zeichen);
+
+}  // namespace ww

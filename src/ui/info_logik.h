@@ -1,0 +1,55 @@
+#pragma once
+// The info dialog's behaviour without a window: what it shows when opened,
+// what its OK saves and applies, where its links lead.
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "settings/einstellungen.h"
+
+namespace ww {
+
+class HauptfensterLogik;
+
+class InfoAnzeige {
+public:
+    // Row n (0 to 2): name, code and rate of a foreign currency.
+    virtual void ZeigeFremd(std::size_t n, const std::string& name, const std::string& code,
+                            const std::string& kurs) = 0;
+    virtual void ZeigeImmerOben(bool an) = 0;
+    // The link's text, the firm's and the mail link's.
+    virtual void ZeigeAdressen(const std::string& url, const std::string& firma,
+                               const std::string& mail) = 0;
+    // What the user has entered.
+    virtual FremdEingabe Eingaben() const = 0;
+    virtual void Schliessen() = 0;
+    virtual void OeffneAdresse(const std::string& adresse) = 0;
+    virtual void ZeigeFehler(const std::string& meldung) = 0;
+
+protected:
+    ~InfoAnzeige() = default;
+};
+
+class InfoLogik {
+public:
+    InfoLogik(InfoAnzeige& anzeige, HauptfensterLogik& hauptfenster);
+
+    // Fills the dialog from the main window's foreign currencies and
+    // stay-on-top choice; rates with 6 significant digits and 6 decimals.
+    void Zeige();
+    // Saves the foreign currencies and the stay-on-top choice, applies them to
+    // the main window and closes. A rate that is not a number stops it before
+    // anything is written, and the dialog stays open.
+    void Ok();
+    void LinkGeklickt();
+    void MailGeklickt();
+
+private:
+    InfoAnzeige& anzeige_;
+    HauptfensterLogik& hauptfenster_;
+};
+
+// The rate as the dialog shows it: 6 significant digits, 6 decimals.
+std::string KursText(double kurs, const Trennzeichen& t);
+
+}  // namespace ww

@@ -1,0 +1,130 @@
+#pragma once
+// A display that draws nothing: it records what the presenters tell it and
+// plays the amount field and the clipboard, so that the window's behaviour
+// runs without any toolkit.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/hauptfenster_logik.h"
+#include "ui/info_logik.h"
+#include "ui/zeilen.h"
+
+namespace ww::test {
+
+class Attrappe : public HauptfensterAnzeige {
+public:
+    HauptfensterLogik* logik = nullptr;
+
+    // The amount field.
+    Feldzustand feld;
+    std::map<std::string, std::string, std::less<>> labels;  // by object name
+    std::map<std::string, std::string, std::less<>> zugNamen;
+    std::string eingabeKnopf, ausgabeKnopf;
+    std::vector<std::string> menueTexte = std::vector<std::string>(3);
+    std::vector<bool> menueTrenner = std::vector<bool>(3);
+    int hoehe = 0;
+    std::optional<bool> erweitertesBild;
+    std::optional<std::pair<Waehrungsknopf, int>> menue;
+    bool immerOben = false;
+    bool infoGeoeffnet = false;
+    int piepser = 0;
+    std::vector<std::string> fehler;
+    std::optional<std::string> zwischenablage;
+    std::vector<std::string> adressen;
+    std::vector<std::string> ansagen;
+
+    // Types each character as the front end passes keys on.
+    void Tippe(const std::u32string& zeichen) {
+        for (const char32_t z : zeichen) {
+            feld.anfang = Zeichenzahl(feld.text);
+            feld.laenge = 0;
+            const Tastenergebnis e = logik->Taste(z, feld);
+            const Feldzustand neu = NachTaste(e.wirkung, e.zeichen, feld);
+            if (neu.text != feld.text) {
+                feld = neu;
+                logik->BetragGeaendert();
+            }
+        }
+    }
+    const std::string& Label(std::string_view name) const { return labels.find(name)->second; }
+
+    std::string Betrag() const override { return feld.text; }
+    void SetzeBetrag(const std::string& roh) override {
+        if (roh == feld.text) return;
+        feld.text = roh;
+        logik->BetragGeaendert();
+    }
+    void ZeigeErgebnis(std::size_t index, const std::string& text) override {
+        labels[std::string(ErgebnisLabel(index))] = text;
+    }
+    void BenenneErgebnis(std::size_t index, const std::string& name,
+                         const std::string& code) override {
+        zugNamen[std::string(ErgebnisLabel(index))] = name + " (" + code + ")";
+    }
+    void ZeigeWaehrungsknopf(Waehrungsknopf knopf, const std::string& code,
+                             const std::string& zugName) override {
+        (knopf == Waehrungsknopf::Eingabe ? eingabeKnopf : ausgabeKnopf) = code;
+        zugNamen[knopf == Waehrungsknopf::Eingabe ? "sbEingabe" : "sbAusgabe"] = zugName;
+    }
+    void ZeigeFremdwaehrung(std::size_t n, const std::string& name,
+                            const std::string& code) override {
+        const Fensterzeile& z = kFensterzeilen[kErsteFremdzeile + n];
+        labels[std::string(z.nameLabel)] = name;
+        labels[std::string(z.codeLabel)] = code;
+    }
+    void ZeigeFremdMenueeintrag(std::size_t n, const std::string& text, bool trenner) override {
+        menueTexte[n] = text;
+        menueTrenner[n] = trenner;
+    }
+    void SetzeHoehe(int aeussereHoehe) override { hoehe = aeussereHoehe; }
+    void ZeigeGroessenbild(bool erweitert, const std::string& zugName) override {
+        erweitertesBild = erweitert;
+        zugNamen["sbGroesse"] = zugName;
+    }
+    void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) override {
+        menue = {aufrufer, aktuellerSlot};
+    }
+    void SetzeImmerOben(bool an) override { immerOben = an; }
+    void OeffneInfo() override { infoGeoeffnet = true; }
+    void Piepe() override { ++piepser; }
+    void ZeigeFehler(const std::string& meldung) override { fehler.push_back(meldung); }
+    void InZwischenablage(const std::string& text) override { zwischenablage = text; }
+    std::optional<std::string> AusZwischenablage() override { return zwischenablage; }
+    void OeffneAdresse(const std::string& adresse) override { adressen.push_back(adresse); }
+    void Ansagen(const std::string& text) override { ansagen.push_back(text); }
+};
+
+class InfoAttrappe : public InfoAnzeige {
+public:
+    FremdEingabe eingaben;
+    std::string url = "?", firma = "?", mail = "?";
+    bool geschlossen = false;
+    std::vector<std::string> adressen;
+    std::vector<std::string> fehler;
+
+    void ZeigeFremd(std::size_t n, const std::string& name, const std::string& code,
+                    const std::string& kurs) override {
+        eingaben.namen[n] = name;
+        eingaben.iso[n] = code;
+        eingaben.kursTexte[n] = kurs;
+    }
+    void ZeigeImmerOben(bool an) override { eingaben.ontop = an; }
+    void ZeigeAdressen(const std::string& u, const std::string& f, const std::string& m) override {
+        url = u;
+        firma = f;
+        mail = m;
+    }
+    FremdEingabe Eingaben() const override { return eingaben; }
+    void Schliessen() override { geschlossen = true; }
+    void OeffneAdresse(const std::string& adresse) override { adressen.push_back(adresse); }
+    void ZeigeFehler(const std::string& meldung) override { fehler.push_back(meldung); }
+};
+
+inline const Trennzeichen kDeDE{",", "."};
+inline const Trennzeichen kDeCH{".", "\u2019"};
+inline const Trennzeichen kEnUS{".", ","};
+inline const Trennzeichen kFrFR{",", "\u202f"};
+
+}  // namespace ww::test

@@ -1,0 +1,140 @@
+#include "ui/betrag.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "attrappe.h"
+#include "core/fehler.h"
+#include "ui/betragsfeld.h"
+
+namespace ww {
+namespace {
+
+using test::kDeCH;
+using test::kDeDE;
+using test::kEnUS;
+using test::kFrFR;
+
+// One text read in every way; "-" for a way that refuses it, else the value
+// written with two decimals in the C locale.
+struct Lesefall {
+    const char* name;
+    Trennzeichen t;
+    std::string text;
+    const char* getippt;
+    const char* programm;
+    const char* eingefuegt;
+    const char* gruppiert;
+};
+
+std::string Gelesen(const std::string& text, Betragsart art, const Trennzeichen& t) {
+    long double wert = 0;
+    if (!LiesBetrag(text, art, t, wert)) return "-";
+    return FormatFestkomma(wert, 18, 2, Trennzeichen{".", ""});
+}
+
+class Betragsleser : public ::testing::TestWithParam<Lesefall> {};
+
+TEST_P(Betragsleser, ReadsEachWayByItsRule) {
+    const Lesefall& f = GetParam();
+    EXPECT_EQ(Gelesen(f.text, Betragsart::Getippt, f.t), f.getippt);
+    EXPECT_EQ(Gelesen(f.text, Betragsart::VomProgramm, f.t), f.programm);
+    EXPECT_EQ(Gelesen(f.text, Betragsart::Eingefuegt, f.t), f.eingefuegt);
+    EXPECT_EQ(Gelesen(f.text, Betragsart::Gruppiert, f.t), f.gruppiert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gebietsschemata, Betragsleser,
+    ::testing::Values(
+        // German: the paste rule is the old one, every "." dropped before the check.
+        Lesefall{"deDE_plain", kDeDE, "1234,56", "1234.56", "1234.56", "1234.56", "1234.56"},
+        Lesefall{"deDE_grouped", kDeDE, "1.234,56", "-", "1234.56", "1234.56", "1234.56"},
+        Lesefall{"deDE_badGroups", kDeDE, "1.23.4,5", "-", "1234.50", "1234.50", "-"},
+        Lesefall{"deDE_twoCommas", kDeDE, "1,2,3", "-", "-", "-", "-"},
+        Lesefall{"deDE_letters", kDeDE, "12abc", "-", "-", "-", "-"},
+        Lesefall{"deDE_empty", kDeDE, "", "-", "0.00", "-", "-"},
+        Lesefall{"deDE_spaces", kDeDE, " 5 ", "5.00", "5.00", "5.00", "5.00"},
+        Lesefall{"deDE_negative", kDeDE, "-5", "-5.00", "-5.00", "-5.00", "-5.00"},
+        Lesefall{"deDE_bigGrouped", kDeDE, "1.234.567,89", "-", "1234567.89", "1234567.89",
+                 "1234567.89"},
+        // Swiss: "." is the decimal separator, U+2019 groups.
+        Lesefall{"deCH_grouped", kDeCH, "1\u2019234.56", "-", "1234.56", "1234.56", "1234.56"},
+        Lesefall{"deCH_comma", kDeCH, "12,5", "-", "12.50", "-", "-"},
+        // US: "," groups; the window's own output pastes back.
+        Lesefall{"enUS_grouped", kEnUS, "1,234.56", "-", "1234.56", "1234.56", "1234.56"},
+        Lesefall{"enUS_plain", kEnUS, "1234.56", "1234.56", "1234.56", "1234.56", "1234.56"},
+        Lesefall{"enUS_badGroups", kEnUS, "12,34.5", "-", "1234.50", "1234.50", "-"},
+        // French: U+202F groups, "." is neither separator and reads as the decimal one
+        // only where the program sets the text.
+        Lesefall{"frFR_grouped", kFrFR, "1\u202f234,56", "-", "1234.56", "1234.56", "1234.56"},
+        Lesefall{"frFR_point", kFrFR, "12.5", "-", "12.50", "-", "-"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Programmtext, NormalisesClampsAndDropsTrailingZeros) {
+    EXPECT_EQ(BetragAusProgrammtext("1.234,50", kDeDE), "1234,5");
+    EXPECT_EQ(BetragAusProgrammtext("12,345", kDeDE), "12,35");
+    EXPECT_EQ(BetragAusProgrammtext("1234567890", kDeDE), "999999999,99");
+    EXPECT_EQ(BetragAusProgrammtext("-5", kDeDE), "");
+    EXPECT_EQ(BetragAusProgrammtext("", kDeDE), "");
+    EXPECT_EQ(BetragAusProgrammtext("1,234.5", kEnUS), "1234.5");
+    EXPECT_THROW(BetragAusProgrammtext("12abc", kDeDE), KonvertierungsFehler);
+}
+
+TEST(Anzeigeformat, GroupsWithTwoDecimalsAndLeavesNonNumbersAlone) {
+    EXPECT_EQ(BetragsAnzeige("1234,5", kDeDE), "1.234,50");
+    EXPECT_EQ(BetragsAnzeige("", kDeDE), "0,00");
+    EXPECT_EQ(BetragsAnzeige("1234.5", kDeCH), "1\u2019234.50");
+    EXPECT_EQ(BetragsAnzeige("12abc", kDeDE), "12abc");
+}
+
+// The field's own test for a character typed at the end of a text.
+struct Feldfall {
+    const char* name;
+    std::string text;
+    char32_t zeichen;
+    Tastenwirkung wirkung;
+};
+
+class Feldtest : public ::testing::TestWithParam<Feldfall> {};
+
+TEST_P(Feldtest, TypedCharacter) {
+    const Feldfall& f = GetParam();
+    const Feldzustand feld{f.text, Zeichenzahl(f.text), 0};
+    EXPECT_EQ(FeldTaste(f.zeichen, feld, kDeDE), f.wirkung);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regeln, Feldtest,
+    ::testing::Values(Feldfall{"digit", "12", U'3', Tastenwirkung::Einfuegen},
+                      Feldfall{"firstComma", "12", U',', Tastenwirkung::Einfuegen},
+                      Feldfall{"secondComma", "1,2", U',', Tastenwirkung::Piepen},
+                      Feldfall{"thirdDecimal", "1,23", U'4', Tastenwirkung::Piepen},
+                      Feldfall{"letter", "1", U'x', Tastenwirkung::Piepen},
+                      Feldfall{"minusMakesNegative", "", U'-', Tastenwirkung::Piepen},
+                      Feldfall{"exponentPrefix", "1", U'E', Tastenwirkung::Piepen},
+                      Feldfall{"enterDropped", "1", kWagenruecklauf, Tastenwirkung::Nichts},
+                      Feldfall{"escapeDropped", "1", 27, Tastenwirkung::Nichts},
+                      Feldfall{"backspace", "1", kRueckschritt, Tastenwirkung::Rueckschritt},
+                      Feldfall{"twelveIsFull", "123456789012", U'3', Tastenwirkung::Nichts},
+                      Feldfall{"elevenTakesOne", "12345678901", U'2', Tastenwirkung::Einfuegen}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Feldtest, SelectionIsReplacedAndBackspaceDeletesIt) {
+    const Feldzustand feld{"1,23", 2, 2};  // "23" selected
+    EXPECT_EQ(FeldTaste(U'4', feld, kDeDE), Tastenwirkung::Einfuegen);
+    EXPECT_EQ(NachTaste(Tastenwirkung::Einfuegen, U'4', feld).text, "1,4");
+    EXPECT_EQ(NachTaste(Tastenwirkung::Rueckschritt, 0, feld).text, "1,");
+    EXPECT_EQ(NachTaste(Tastenwirkung::Rueckschritt, 0, Feldzustand{"1\u2019", 2, 0}).text, "1");
+}
+
+TEST(Feldtest, EitherPointBecomesTheDecimalSeparatorUnlessItGroups) {
+    EXPECT_EQ(AlsDezimalzeichen(U'.', kDeDE), U'.');  // groups in German
+    EXPECT_EQ(AlsDezimalzeichen(U'.', kFrFR), U',');
+    EXPECT_EQ(AlsDezimalzeichen(U',', kDeCH), U'.');
+    EXPECT_EQ(AlsDezimalzeichen(U',', kEnUS), U',');
+    EXPECT_EQ(AlsDezimalzeichen(U'5', kFrFR), U'5');
+}
+
+}  // namespace
+}  // namespace ww
