@@ -13,21 +13,24 @@ namespace {
 
 class Info : public test::TempVerzeichnis {
 protected:
+    // Made once the test's directory exists, which holds the settings file.
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TempVerzeichnis::SetUp());
-        haupt.logik = &logik;
-        logik.ReadFremd();
-        logik.Zeige();
+        logik = std::make_unique<HauptfensterLogik>(haupt, Pfad(), test::kDeDE);
+        haupt.logik = logik.get();
+        logik->ReadFremd();
+        logik->Zeige();
+        info = std::make_unique<InfoLogik>(anzeige, *logik);
     }
 
     test::Attrappe haupt;
-    HauptfensterLogik logik{haupt, Pfad(), test::kDeDE};
+    std::unique_ptr<HauptfensterLogik> logik;
     test::InfoAttrappe anzeige;
-    InfoLogik info{anzeige, logik};
+    std::unique_ptr<InfoLogik> info;
 };
 
 TEST_F(Info, ShowsTheForeignCurrenciesAndClearsFirmAndMail) {
-    info.Zeige();
+    info->Zeige();
     EXPECT_EQ(anzeige.eingaben.namen[0], "US Dollar");
     EXPECT_EQ(anzeige.eingaben.iso[0], "USD");
     EXPECT_EQ(anzeige.eingaben.kursTexte[0], "1,171800");
@@ -46,13 +49,13 @@ TEST(KursText, SixSignificantDigitsOrTheGeneralFormat) {
 }
 
 TEST_F(Info, OkSavesAppliesAndCloses) {
-    info.Zeige();
+    info->Zeige();
     haupt.Tippe(U"100");
     anzeige.eingaben.namen[0] = "Schweizer Franken";
     anzeige.eingaben.iso[0] = "chf";
     anzeige.eingaben.kursTexte[0] = "2";
     anzeige.eingaben.ontop = true;
-    info.Ok();
+    info->Ok();
     EXPECT_TRUE(anzeige.geschlossen);
     EXPECT_TRUE(anzeige.fehler.empty());
     EXPECT_EQ(haupt.Label("lFremd1Text"), "Schweizer Franken");
@@ -63,9 +66,9 @@ TEST_F(Info, OkSavesAppliesAndCloses) {
 }
 
 TEST_F(Info, BadRateIsReportedAndTheDialogStaysOpen) {
-    info.Zeige();
+    info->Zeige();
     anzeige.eingaben.kursTexte[1] = "abc";
-    info.Ok();
+    info->Ok();
     EXPECT_FALSE(anzeige.geschlossen);
     ASSERT_EQ(anzeige.fehler.size(), 1u);
     EXPECT_EQ(anzeige.fehler[0], "'abc' ist kein gültiger Gleitkommawert");
@@ -73,8 +76,8 @@ TEST_F(Info, BadRateIsReportedAndTheDialogStaysOpen) {
 }
 
 TEST_F(Info, LinksOpenTheBankAndMail) {
-    info.LinkGeklickt();
-    info.MailGeklickt();
+    info->LinkGeklickt();
+    info->MailGeklickt();
     EXPECT_EQ(anzeige.adressen, (std::vector<std::string>{std::string(BankUrl()), "mailto:"}));
 }
 
