@@ -27,7 +27,7 @@ build: deps
 	cmake --build --preset default --target wechselwerk -j $(JOBS)
 
 run: build
-	./build/default/src/app/wechselwerk
+	./build/default/src/qt/wechselwerk
 
 # Everything, with the tests and the benchmarks.
 build-all:

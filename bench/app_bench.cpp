@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/hauptfenster.h"
-#include "app/waehrungsfeld.h"
+#include "qt/hauptfenster.h"
+#include "qt/waehrungsfeld.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "app/fehleranzeige.h"
-#include "app/splash.h"
+#include "qt/fehleranzeige.h"
+#include "qt/splash.h"
 
 extern char** environ;
 

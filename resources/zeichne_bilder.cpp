@@ -2,7 +2,7 @@
 // icon (bilder/icon.png and the Windows icon file) and the splash window's
 // banner at scales 1 and 2, so that the program need not load fonts before
 // its splash can show; at other scales, and for the windows' own pictures, it
-// draws them itself (src/app/bilder.cpp). The results are committed, so a
+// draws them itself (src/qt/bilder.cpp). The results are committed, so a
 // normal build never runs this; run it after changing a picture:
 //   cmake --build <build dir> --target ww-bilder
 #include <QByteArray>
@@ -16,7 +16,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/bilder.h"
+#include "qt/bilder.h"
 #include "icon_zeichnen.h"
 
 namespace {

@@ -26,7 +26,7 @@ for extra in "$@"; do
     # from Debian's sources for it.
     windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;
     # The screen reader and what drives it for the manual check
-    # tests/app/mit_orca.sh; no automatic test needs them.
+    # tests/qt/mit_orca.sh; no automatic test needs them.
     orca) packages+=(orca at-spi2-core dbus-x11 xdotool python3-pyatspi xvfb openbox) ;;
     # The Windows installer; the zip is packed by CMake itself.
     windows-paket) packages+=(nsis) ;;

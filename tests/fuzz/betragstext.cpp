@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/betragstext.h"
+#include "qt/betragstext.h"
 #include "core/fehler.h"
 #include "hilfen.h"
 

@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/bilder.h"
-#include "app/fehleranzeige.h"
-#include "app/splash.h"
+#include "qt/bilder.h"
+#include "qt/fehleranzeige.h"
+#include "qt/splash.h"
 
 namespace {
 

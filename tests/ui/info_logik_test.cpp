@@ -13,19 +13,19 @@ namespace {
 
 class Info : public test::TempVerzeichnis {
 protected:
-    // Made here, not with the fixture: the settings path exists only now.
+    // Made once the test's directory exists, which holds the settings file.
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TempVerzeichnis::SetUp());
         logik = std::make_unique<HauptfensterLogik>(haupt, Pfad(), test::kDeDE);
-        info = std::make_unique<InfoLogik>(anzeige, *logik);
         haupt.logik = logik.get();
         logik->ReadFremd();
         logik->Zeige();
+        info = std::make_unique<InfoLogik>(anzeige, *logik);
     }
 
     test::Attrappe haupt;
-    test::InfoAttrappe anzeige;
     std::unique_ptr<HauptfensterLogik> logik;
+    test::InfoAttrappe anzeige;
     std::unique_ptr<InfoLogik> info;
 };
 

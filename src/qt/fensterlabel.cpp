@@ -1,0 +1,58 @@
+#include "qt/fensterlabel.h"
+
+#include <QPainter>
+
+namespace ww {
+
+TLabel::TLabel(QWidget* parent, const char* name, const QString& text, const QRect& lage,
+               Groesse groesse)
+    : TKlickLabel(parent), groesse_(groesse) {
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(lage);
+    SetzeText(text);
+}
+
+void TLabel::SetzeText(const QString& text) {
+    setText(text);
+    if (groesse_ != Groesse::Fest) {
+        const int breite = fontMetrics().horizontalAdvance(text);
+        QRect lage = geometry();
+        if (groesse_ == Groesse::RechtsFest) {
+            lage.setLeft(lage.left() + lage.width() - breite);
+        } else {
+            lage.setWidth(breite);
+        }
+        setGeometry(lage);
+    }
+    if (!zugangsName_.isEmpty()) {
+        setAccessibleName(zugangsName_ + QStringLiteral(", ") + text + u' ' + zugangsCode_);
+    }
+}
+
+void TLabel::SetzeWaehrung(const QString& name, const QString& code) {
+    zugangsName_ = name;
+    zugangsCode_ = code;
+    SetzeText(text());
+}
+
+void TLabel::SetzeBild(Bild bild) {
+    bild_ = bild;
+    gezeichnet_ = QPixmap();
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent* e) {
+    if (!bild_) {
+        TKlickLabel::paintEvent(e);
+        return;
+    }
+    // Drawn once for each device pixel ratio, not on every paint.
+    const qreal dpr = devicePixelRatioF();
+    if (gezeichnet_.isNull() || gezeichnet_.devicePixelRatio() != dpr) {
+        gezeichnet_ = Bildpixmap(*bild_, dpr);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, gezeichnet_);
+}
+
+}  // namespace ww

@@ -1,0 +1,92 @@
+#pragma once
+// TCurrencyEdit: the amount field. A QLineEdit that filters typed characters the
+// way the calculator expects, normalises text set by the program, and shows a
+// grouped two-decimal display only while it lacks the focus.
+#include <QChar>
+#include <QKeyCombination>
+#include <QLineEdit>
+#include <QList>
+#include <QMenu>
+#include <QString>
+#include <functional>
+
+#include "qt/betragstext.h"
+#include "core/zahlen.h"
+
+namespace ww {
+
+class TCurrencyEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int kMaxLaenge = 12;
+
+    explicit TCurrencyEdit(QWidget* parent = nullptr);
+
+    // The separators of the user's locale; texts already shown stay as they are.
+    void SetzeTrennzeichen(const Trennzeichen& t);
+
+    // Called for every character typed, after "." and "," became the decimal
+    // separator and before the field's own test. The handler may replace the
+    // character; setting it to QChar() drops it.
+    using Tastenhandler = std::function<void(QChar& zeichen)>;
+    void SetzeTastenhandler(Tastenhandler handler);
+
+    // Key combinations the field leaves to its window's shortcuts instead of
+    // reading them as control characters.
+    void UeberlasseTasten(QList<QKeyCombination> tasten);
+
+    // The raw text the user typed, also while the display format is shown.
+    QString Rohtext() const;
+
+    // Sets the text from the program: trims spaces, drops thousands separators,
+    // reads "." and "," as the decimal separator where neither is a separator of
+    // the locale, parses (KonvertierungsFehler), clamps to 0 .. 999999999.99 and
+    // writes the value with at most two decimals, or empty for 0.
+    void SetzeText(const QString& text);
+
+    // Sets the raw text as it is (the caller has normalised it); reports a change
+    // when it differs.
+    void SetzeRohtext(const QString& text);
+
+    // Whether the text would be kept after a paste: it parses once normalised.
+    bool IstGueltig(const QString& text) const;
+
+    // Paste as the edit's context menu does it: clipboard text inserted
+    // unfiltered and reported at once; afterwards a text that is not a number
+    // is replaced by the previous one, with a beep.
+    void Einfuegen();
+
+    // The edit's context menu, with Qt's entries and texts and its paste entry
+    // ("edit-paste") routed to Einfuegen; the caller owns it.
+    QMenu* Kontextmenue();
+
+signals:
+    // Every edit by the user, and every program-set text that differs from the
+    // current one; never the switch between raw text and display format.
+    void Geaendert();
+    void Doppelklick();
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void Zeichen(QChar zeichen);
+    void ZeigeRoh();
+    void ZeigeFormat();
+    void SetzeRoh(const QString& text);
+
+    Trennzeichen trennzeichen_;
+    Tastenhandler tastenhandler_;
+    QList<QKeyCombination> fensterTasten_;
+    bool anzeige_ = false;  // the display format is shown, rohtext_ holds the text
+    bool stumm_ = false;    // a rewrite that is no change
+    QString rohtext_;
+};
+
+}  // namespace ww
