@@ -31,6 +31,7 @@
 #include "qt/flacherknopf.h"
 #include "qt/info.h"
 #include "qt/lage.h"
+#include "qt/planwerte.h"
 #include "qt/waehrungsfeld.h"
 #include "qt/zugang.h"
 #include "settings/einstellungen.h"
@@ -39,22 +40,6 @@
 namespace ww {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect Lage(const Rechteck& r) {
-    return {r.x, r.y, r.breite, r.hoehe};
-}
-
-QColor Farbwert(const Farbe& f) {
-    return {f.rot, f.gruen, f.blau};
-}
-
-QFont Schrift(const Schriftplan& s) {
-    return ww::Schrift(std::string(s.familie).c_str(), s.pixel, s.fett, s.unterstrichen);
-}
 
 TLabel::Groesse Regel(Groessenregel r) {
     switch (r) {

@@ -20,6 +20,7 @@
 #include "qt/flacherknopf.h"
 #include "qt/hauptfenster_sicht.h"
 #include "qt/klicklabel.h"
+#include "qt/planwerte.h"
 #include "core/zahlen.h"
 #include "settings/einstellungen.h"
 #include "ui/hauptfenster_logik.h"
@@ -29,29 +30,16 @@ namespace ww {
 
 namespace {
 
-constexpr QColor kEntwurfsfarbe(0, 0, 255);
-constexpr std::array<int, 3> kZeileY{38, 64, 90};
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-const Element& Plan(std::string_view name) {
-    return PlanElement(kInfoPlan, name);
-}
-
 // A clickable label that keeps its left edge and takes the size of its text;
 // an empty one stays one space wide, so that it can still be clicked.
 class TTextLabel : public TKlickLabel {
 public:
-    TTextLabel(QWidget* parent, const char* name, QPoint lage, const QFont& schrift)
-        : TKlickLabel(parent) {
-        setObjectName(QString::fromLatin1(name));
+    TTextLabel(QWidget* parent, const Element& e) : TKlickLabel(parent) {
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setFont(schrift);
-        move(lage);
-        SetzeText(QString());
+        if (!e.schrift.familie.empty()) setFont(Schrift(e.schrift));
+        move(e.lage.x, e.lage.y);
+        SetzeText(Text(e.text));
     }
 
     void SetzeText(const QString& text) {
@@ -81,22 +69,62 @@ protected:
     }
 };
 
-QLabel* Beschriftung(QWidget* parent, const char* name, const QString& text, const QRect& lage,
-                     const QFont& schrift) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(lage);
-    label->setFont(schrift);
-    return label;
-}
-
-QLineEdit* Feld(QWidget* parent, const QString& name, const QRect& lage) {
-    auto* feld = new QLineEdit(parent);
-    feld->setObjectName(name);
-    feld->setGeometry(lage);
-    return feld;
+// One control as the plan describes it, without what it does.
+QWidget* Steuerelement(QWidget* parent, const Element& e) {
+    QWidget* w = nullptr;
+    switch (e.art) {
+        case Elementart::Kontrollkasten:
+            w = new QCheckBox(Text(e.text), parent);
+            break;
+        case Elementart::Linie: {
+            auto* linie = new QFrame(parent);
+            linie->setFrameShape(QFrame::HLine);
+            linie->setFrameShadow(QFrame::Sunken);
+            w = linie;
+            break;
+        }
+        case Elementart::Textfeld: {
+            auto* feld = new QLineEdit(Text(e.text), parent);
+            if (e.maxLaenge > 0) feld->setMaxLength(e.maxLaenge);
+            w = feld;
+            break;
+        }
+        case Elementart::FlacherKnopf: {
+            auto* knopf = new TFlacherKnopf(parent, std::string(e.name).c_str(), Lage(e.lage));
+            knopf->setText(Text(e.text));
+            w = knopf;
+            break;
+        }
+        case Elementart::Link:
+        case Elementart::Label:
+            if (e.art == Elementart::Link || e.groesse == Groessenregel::LinksFest) {
+                auto* label = new TTextLabel(parent, e);
+                if (e.art == Elementart::Link) label->setCursor(Qt::PointingHandCursor);
+                w = label;
+            } else {
+                auto* label = new QLabel(Text(e.text), parent);
+                label->setTextFormat(Qt::PlainText);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                w = label;
+            }
+            break;
+        default:
+            throw std::logic_error("kein Steuerelement im Dialog: " + std::string(e.name));
+    }
+    w->setObjectName(Text(e.name));
+    // Labels that size themselves are placed already; the rest take the plan's rectangle.
+    if (e.lage.breite > 0) w->setGeometry(Lage(e.lage));
+    if (!e.schrift.familie.empty()) w->setFont(Schrift(e.schrift));
+    if (!e.hinweis.empty()) w->setToolTip(Text(e.hinweis));
+    if (!e.zugName.empty()) w->setAccessibleName(Text(e.zugName));
+    if (!e.zugBeschreibung.empty()) w->setAccessibleDescription(Text(e.zugBeschreibung));
+    if (e.textfarbe) {
+        QPalette farbe = w->palette();
+        farbe.setColor(QPalette::WindowText, Farbwert(*e.textfarbe));
+        w->setPalette(farbe);
+    }
+    if (!e.sichtbar) w->hide();
+    return w;
 }
 
 }  // namespace
@@ -112,13 +140,13 @@ TfrmInfo::TfrmInfo(THauptfensterSicht& frmMain)
     : QDialog(&frmMain.Fenster(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                       Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       logik_(*this, frmMain.Logik()) {
-    setObjectName(QStringLiteral("frmInfo"));
+    setObjectName(Text(kInfoPlan.name));
     setModal(true);
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("xxx"));
-    setFixedSize(kBreite, kHoehe);
-    setFont(Schrift("MS Sans Serif", 13));
-    setPalette(Fensterpalette(kEntwurfsfarbe));
+    setWindowTitle(Text(kInfoPlan.entwurfstitel));
+    setFixedSize(kInfoPlan.breite, kInfoPlan.hoehe);
+    setFont(Schrift(kInfoPlan.schrift));
+    setPalette(Fensterpalette(Farbwert(kInfoPlan.entwurfsfarbe)));
     setAutoFillBackground(true);
     ErzeugeSteuerelemente();
     HalteFokusSichtbar(this);
@@ -127,74 +155,31 @@ TfrmInfo::TfrmInfo(THauptfensterSicht& frmMain)
 TfrmInfo::~TfrmInfo() = default;
 
 void TfrmInfo::ErzeugeSteuerelemente() {
-    // Created in the focus order: the check box, then row by row name, code, rate.
-    chbOnTop = new QCheckBox(QStringLiteral("Rechner immer on top"), this);
-    chbOnTop->setObjectName(QStringLiteral("chbOnTop"));
-    chbOnTop->setGeometry(10, 12, 159, 17);
-    chbOnTop->setFont(Schrift("Arial", 12, true));
-    chbOnTop->setAccessibleDescription(
-        QStringLiteral("Leertaste schaltet um; Enter speichert, Esc schließt ohne Speichern"));
-
-    Beschriftung(this, "Label3", Text(Plan("Label3").text), QRect(192, 24, 66, 16),
-                 Schrift("Arial", 13));
-
-    QWidget* vorher = chbOnTop;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const int y = kZeileY[i];
-        const QString nr = QString::number(i + 1);
-        edFremd[i] = Feld(this, QStringLiteral("edFremd") + nr, QRect(8, y, 137, 23));
-        edFremd[i]->setFont(Schrift("Arial", 12));
-        edIso[i] = Feld(this, QStringLiteral("edIso") + nr, QRect(151, y, 35, 23));
-        edIso[i]->setFont(Schrift("Arial", 12));
-        edIso[i]->setMaxLength(3);
-        edKurs[i] = Feld(this, QStringLiteral("edKurs") + nr, QRect(193, y, 97, 24));
-        edKurs[i]->setText(QStringLiteral("0,00"));
-        edFremd[i]->setAccessibleName(QStringLiteral("Name der Fremdwährung ") + nr);
-        edIso[i]->setAccessibleName(QStringLiteral("Code der Fremdwährung ") + nr);
-        edKurs[i]->setAccessibleName(QStringLiteral("Kurs der Fremdwährung ") + nr +
-                                     QStringLiteral(", Einheiten für 1 Euro"));
-        for (QWidget* feld : {static_cast<QWidget*>(edFremd[i]), static_cast<QWidget*>(edIso[i]),
-                              static_cast<QWidget*>(edKurs[i])}) {
-            setTabOrder(vorher, feld);
-            vorher = feld;
-        }
+    for (const Element& e : kInfoPlan.elemente) Steuerelement(this, e);
+    for (std::size_t i = 0; i < kInfoZeilenY.size(); ++i) {
+        const Infozeilenplan z = InfoZeilenElemente(i);
+        edFremd[i] = static_cast<QLineEdit*>(Steuerelement(this, z.name));
+        edIso[i] = static_cast<QLineEdit*>(Steuerelement(this, z.code));
+        edKurs[i] = static_cast<QLineEdit*>(Steuerelement(this, z.kurs));
     }
-
-    auto* bevel1 = new QFrame(this);
-    bevel1->setObjectName(QStringLiteral("Bevel1"));
-    bevel1->setGeometry(8, 116, 283, 2);
-    bevel1->setFrameShape(QFrame::HLine);
-    bevel1->setFrameShadow(QFrame::Sunken);
-
-    Beschriftung(this, "Label1", Text(Plan("Label1").text),
-                 QRect(8, 128, 282, 16), Schrift("Arial", 13, true, true));
-    QLabel* label2 =
-        Beschriftung(this, "Label2", Text(Plan("Label2").text), QRect(8, 144, 282, 150), Schrift("Arial", 12));
-    QPalette schwarz = label2->palette();
-    schwarz.setColor(QPalette::WindowText, Qt::black);
-    label2->setPalette(schwarz);
-
-    auto* url = new TTextLabel(this, "lURL", QPoint(97, 280), Schrift("Arial", 12, true, true));
-    url->setCursor(Qt::PointingHandCursor);
-    url->beiKlick = [this] { logik_.LinkGeklickt(); };
-    url->setFocusPolicy(Qt::TabFocus);
-    url->setAccessibleName(QStringLiteral("Website der Bank im Standardbrowser öffnen"));
-    url->setAccessibleDescription(QStringLiteral("Leertaste öffnet die Website"));
-    lURL = url;
-    lFirma = new TTextLabel(this, "lFirma", QPoint(88, 304), Schrift("Arial", 12, true));
-    auto* mail = new TTextLabel(this, "lMail", QPoint(145, 304), Schrift("Arial", 12, true, true));
-    mail->setCursor(Qt::PointingHandCursor);
-    mail->beiKlick = [this] { logik_.MailGeklickt(); };
-    lMail = mail;
-
-    sbOk = new TFlacherKnopf(this, "sbOk", QRect(248, 304, 33, 22));
-    sbOk->setText(QStringLiteral("OK"));
-    sbOk->setFont(Schrift("Arial", 15, true));
-    sbOk->setAccessibleDescription(
-        QStringLiteral("Speichert die Fremdwährungen und schließt (Enter)"));
-    setTabOrder(edKurs[2], lURL);
-    setTabOrder(lURL, sbOk);
+    chbOnTop = findChild<QCheckBox*>(QStringLiteral("chbOnTop"));
+    lURL = findChild<QLabel*>(QStringLiteral("lURL"));
+    lFirma = findChild<QLabel*>(QStringLiteral("lFirma"));
+    lMail = findChild<QLabel*>(QStringLiteral("lMail"));
+    sbOk = findChild<QToolButton*>(QStringLiteral("sbOk"));
+    static_cast<TTextLabel*>(lURL)->beiKlick = [this] { logik_.LinkGeklickt(); };
+    static_cast<TTextLabel*>(lMail)->beiKlick = [this] { logik_.MailGeklickt(); };
     connect(sbOk, &QToolButton::clicked, this, [this] { logik_.Ok(); });
+
+    // A label in the focus order is reached by Tab only; the other controls
+    // take the focus as they do anyway.
+    QWidget* vorher = nullptr;
+    for (std::string_view name : kInfoPlan.tabFolge) {
+        auto* element = findChild<QWidget*>(Text(name));
+        if (qobject_cast<QLabel*>(element) != nullptr) element->setFocusPolicy(Qt::TabFocus);
+        if (vorher != nullptr) setTabOrder(vorher, element);
+        vorher = element;
+    }
 }
 
 void TfrmInfo::showEvent(QShowEvent* e) {
@@ -207,10 +192,15 @@ void TfrmInfo::showEvent(QShowEvent* e) {
 }
 
 void TfrmInfo::keyPressEvent(QKeyEvent* e) {
-    // Enter saves from wherever the focus is; Esc is QDialog's reject.
-    if (IstEnter(e)) {
+    // Enter saves from wherever the focus is; Esc closes without saving.
+    if (IstTaste(e, kInfoOkTaste)) {
         e->accept();
         logik_.Ok();
+        return;
+    }
+    if (IstTaste(e, kInfoSchliessenTaste)) {
+        e->accept();
+        reject();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -92,7 +92,7 @@ constexpr std::array<Element, 9> kInfoElemente{{
      .lage = {10, 12, 159, 17},
      .schrift = {"Arial", 12, true},
      .text = "Rechner immer on top",
-     .zugBeschreibung = "Leertaste schaltet um; Enter speichert, Esc schliesst ohne Speichern"},
+     .zugBeschreibung = "Leertaste schaltet um; Enter speichert, Esc schließt ohne Speichern"},
     {.name = "Label3",
      .art = Elementart::Label,
      .lage = {192, 24, 66, 16},
@@ -117,7 +117,8 @@ constexpr std::array<Element, 9> kInfoElemente{{
              "Dänemark, Grossbritannien und Schweden.\n"
              "Wenn Sie mehr über die ab 1. Januar 2002 gültigen\n"
              "Geldscheine und Münzen erfahren möchten,\n"
-             "klicken Sie hier:"},
+             "klicken Sie hier:",
+     .textfarbe = Farbe{0, 0, 0}},
     {.name = "lURL",
      .art = Elementart::Link,
      .lage = {97, 280, 0, 0},
@@ -140,7 +141,7 @@ constexpr std::array<Element, 9> kInfoElemente{{
      .lage = {248, 304, 33, 22},
      .schrift = {"Arial", 15, true},
      .text = "OK",
-     .zugBeschreibung = "Speichert die Fremdwährungen und schliesst (Enter)"},
+     .zugBeschreibung = "Speichert die Fremdwährungen und schließt (Enter)"},
 }};
 constexpr std::array<std::string_view, 12> kInfoTabFolge{
     "chbOnTop", "edFremd1", "edIso1", "edKurs1", "edFremd2", "edIso2",

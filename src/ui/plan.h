@@ -4,6 +4,7 @@
 // a screen reader is given. Each front end builds its widgets from it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,6 +62,7 @@ struct Element {
     Bildinhalt bild = Bildinhalt::Keins;
     bool sichtbar = true;
     int maxLaenge = 0;  // text fields; 0 for none
+    std::optional<Farbe> textfarbe{};  // none: the window's
 };
 
 struct Fensterplan {
