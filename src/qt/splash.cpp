@@ -14,13 +14,11 @@
 #include "qt/bilder.h"
 #include "qt/farben.h"
 #include "qt/lage.h"
+#include "qt/planwerte.h"
 
 namespace ww {
 
 namespace {
-
-constexpr int kBreite = 479;
-constexpr int kHoehe = 76;
 
 // A silver panel with a raised outer and a lowered inner one-pixel bevel.
 class TBevelPanel : public QWidget {
@@ -30,7 +28,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(192, 192, 192));
+        p.fillRect(rect(), Farbwert(kSplashPlan.entwurfsfarbe));
         const QColor hell(255, 255, 255);
         const QColor dunkel(128, 128, 128);
         Rahmen(p, rect(), hell, dunkel);
@@ -65,19 +63,22 @@ QPixmap Banner(qreal dpr) {
 
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
-    setObjectName(QStringLiteral("SplashForm"));
-    setFixedSize(kBreite, kHoehe);
+    setObjectName(Text(kSplashPlan.name));
+    setWindowTitle(Text(kSplashPlan.entwurfstitel));
+    setFixedSize(kSplashPlan.breite, kSplashPlan.hoehe);
     setPalette(Fensterpalette());
 
+    const Element& panel = PlanElement(kSplashPlan, "Panel1");
     Panel1 = new TBevelPanel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, kBreite, kHoehe);
+    Panel1->setObjectName(Text(panel.name));
+    Panel1->setGeometry(Lage(panel.lage));
 
     // The banner is one pixel wider and higher than the space inside the
     // bevels; its last column and row are cut off, never scaled away.
+    const Element& bild = PlanElement(kSplashPlan, "Image1");
     Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(2, 2, kBreite - 4, kHoehe - 4);
+    Image1->setObjectName(Text(bild.name));
+    Image1->setGeometry(Lage(bild.lage));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(Banner(devicePixelRatioF()));
 
