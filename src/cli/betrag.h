@@ -1,7 +1,6 @@
 #pragma once
-// How the tool reads an amount: the window's number parser, and in addition
-// thousands separators in proper groups of three, so that the tool's own output
-// reads back. The window's parser stays as it is.
+// How the tool reads an amount: the shared reader's grouped way, thousands
+// separators in proper groups of three, so that the tool's own output reads back.
 #include <string>
 #include <string_view>
 

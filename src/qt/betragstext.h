@@ -1,10 +1,10 @@
 #pragma once
 // The amount field's text rules for Qt's strings; the rules themselves are
-// those of ui/betrag.h.
+// those of core/betrag.h.
 #include <QString>
 
+#include "core/betrag.h"
 #include "core/zahlen.h"
-#include "ui/betrag.h"
 
 namespace ww {
 

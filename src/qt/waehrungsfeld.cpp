@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/betrag.h"
 #include "qt/farben.h"
 #include "qt/fehleranzeige.h"
-#include "ui/betrag.h"
 #include "ui/betragsfeld.h"
 
 namespace ww {

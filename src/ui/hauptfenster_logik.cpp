@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "core/betrag.h"
 #include "settings/einstellungen.h"
-#include "ui/betrag.h"
 #include "ui/zeilen.h"
 
 namespace ww {

@@ -1,4 +1,4 @@
-#include "ui/betrag.h"
+#include "core/betrag.h"
 
 #include <gtest/gtest.h>
 

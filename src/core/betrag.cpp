@@ -1,6 +1,7 @@
-#include "ui/betrag.h"
+#include "core/betrag.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ww {
 
@@ -20,44 +21,44 @@ void ErsetzeAlle(std::string& text, char was, std::string_view durch) {
     }
 }
 
-// Drops thousands separators that group the integer digits in threes; false
-// when a separator stands anywhere else.
-bool OhneGruppen(std::string_view text, const Trennzeichen& t, std::string& aus) {
-    const std::string_view tsd = t.tausender;
-    aus.assign(text);
-    if (tsd.empty() || tsd == t.dezimal || text.find(tsd) == std::string_view::npos) return true;
-    std::size_t ende = t.dezimal.empty() ? std::string_view::npos : text.find(t.dezimal);
-    if (ende == std::string_view::npos) ende = text.size();
-    std::size_t anfang = 0;
-    while (anfang < ende && (text[anfang] == ' ' || text[anfang] == '+' || text[anfang] == '-')) {
-        ++anfang;
-    }
-    std::string ganz;
-    std::size_t ziffernSeitTrenner = 0;
-    bool getrennt = false;
-    for (std::size_t i = anfang; i < ende;) {
-        if (text.compare(i, tsd.size(), tsd) == 0) {
-            if (ganz.empty() || (getrennt && ziffernSeitTrenner != 3) ||
-                (!getrennt && ziffernSeitTrenner > 3)) {
-                return false;
-            }
-            getrennt = true;
-            ziffernSeitTrenner = 0;
-            i += tsd.size();
-            continue;
-        }
-        if (text[i] < '0' || text[i] > '9') return false;
-        ganz += text[i];
-        ++ziffernSeitTrenner;
-        ++i;
-    }
-    if (getrennt && ziffernSeitTrenner != 3) return false;
-    if (text.substr(ende).find(tsd) != std::string_view::npos) return false;
-    aus = std::string(text.substr(0, anfang)) + ganz + std::string(text.substr(ende));
-    return true;
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
 }
 
 }  // namespace
+
+bool OhneTausendergruppen(std::string_view text, const Trennzeichen& t, std::string& aus) {
+    const std::string_view tsd = t.tausender;
+    aus.assign(text);
+    if (tsd.empty() || tsd == t.dezimal || text.find(tsd) == std::string_view::npos) return true;
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t anfang = i;
+    while (i < text.size() && IstZiffer(text[i])) ++i;
+    if (i == anfang || i - anfang > 3) return false;
+
+    std::string ohne(text.substr(0, i));
+    bool getrennt = false;
+    while (text.substr(i).starts_with(tsd)) {
+        i += tsd.size();
+        if (i + 3 > text.size() || !IstZiffer(text[i]) || !IstZiffer(text[i + 1]) ||
+            !IstZiffer(text[i + 2])) {
+            return false;
+        }
+        ohne.append(text.substr(i, 3));
+        i += 3;
+        getrennt = true;
+    }
+    // A fourth digit, or a separator past the integer digits, is no grouping.
+    if (!getrennt || (i < text.size() && IstZiffer(text[i])) ||
+        text.find(tsd, i) != std::string_view::npos) {
+        return false;
+    }
+    ohne.append(text.substr(i));
+    aus = std::move(ohne);
+    return true;
+}
 
 std::string NormalisierterBetrag(std::string_view eingabe, const Trennzeichen& t) {
     std::size_t anfang = 0;
@@ -92,7 +93,7 @@ bool LiesBetrag(std::string_view text, Betragsart art, const Trennzeichen& t, lo
         }
         case Betragsart::Gruppiert: {
             std::string ohne;
-            return OhneGruppen(text, t, ohne) && TryParseZahl(ohne, t, wert);
+            return OhneTausendergruppen(text, t, ohne) && TryParseZahl(ohne, t, wert);
         }
     }
     return false;

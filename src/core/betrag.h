@@ -1,7 +1,7 @@
 #pragma once
-// The one reader of amounts. An amount reaches the calculator in four ways,
-// and each has its rule:
-//  - typed: character by character into the amount field (Betragsfeld);
+// The one reader of amounts, for the window and the tool alike: text to
+// number, nothing else. An amount arrives in four ways, and each has its rule:
+//  - typed: character by character into the window's amount field;
 //  - set by the program: normalised, clamped and rewritten (BetragAusProgrammtext);
 //  - pasted: the clipboard's text, which may be any result the window showed,
 //    thousands separators and all;
@@ -23,13 +23,17 @@ enum class Betragsart { Getippt, VomProgramm, Eingefuegt, Gruppiert };
 // is a separator of the locale; "" becomes "0" and "-" becomes "-0".
 std::string NormalisierterBetrag(std::string_view text, const Trennzeichen& t);
 
+// The grouped way's first step: the text without the thousands separators
+// that group the integer digits in threes (after spaces and one sign). False
+// when a separator stands anywhere else; a text without one stays as it is.
+bool OhneTausendergruppen(std::string_view text, const Trennzeichen& t, std::string& aus);
+
 // Whether a text is an amount in the given way, and its value.
 //  Getippt: the plain number parser, as the field holds it.
 //  VomProgramm: the parser after NormalisierterBetrag.
 //  Eingefuegt: not empty; without the locale's thousands separators it is a
 //    number, and it stays one after NormalisierterBetrag, so the field takes it.
-//  Gruppiert: the parser, after thousands separators that stand in groups of
-//    three left of the decimal separator.
+//  Gruppiert: the parser after OhneTausendergruppen.
 bool LiesBetrag(std::string_view text, Betragsart art, const Trennzeichen& t, long double& wert);
 
 // The text that replaces a text set by the program: normalised, parsed
