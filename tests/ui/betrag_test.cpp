@@ -58,6 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"deDE_negative", kDeDE, "-5", "-5.00", "-5.00", "-5.00", "-5.00"},
         Lesefall{"deDE_bigGrouped", kDeDE, "1.234.567,89", "-", "1234567.89", "1234567.89",
                  "1234567.89"},
+        // The grouped way, which the tool reads with, keeps the parser's exponent
+        // and refuses what follows the groups when the parser does.
+        Lesefall{"deDE_groupedExponent", kDeDE, "1.000E3", "-", "1000000.00", "1000000.00",
+                 "1000000.00"},
+        Lesefall{"deDE_groupedThenText", kDeDE, "1.234,5x", "-", "-", "-", "-"},
+        Lesefall{"deDE_fourAfterGroup", kDeDE, "1.2345", "-", "12345.00", "12345.00", "-"},
         // Swiss: "." is the decimal separator, U+2019 groups.
         Lesefall{"deCH_grouped", kDeCH, "1\u2019234.56", "-", "1234.56", "1234.56", "1234.56"},
         Lesefall{"deCH_comma", kDeCH, "12,5", "-", "12.50", "-", "-"},
