@@ -1,5 +1,7 @@
 #include "ui/betragsfeld.h"
 
+#include "core/utf8.h"
+
 namespace ww {
 
 namespace {
@@ -32,21 +34,7 @@ std::size_t Zeichenzahl(std::string_view text) {
 
 std::string Utf8(char32_t z) {
     std::string s;
-    if (z < 0x80) {
-        s += static_cast<char>(z);
-    } else if (z < 0x800) {
-        s += static_cast<char>(0xC0 | (z >> 6));
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    } else if (z < 0x10000) {
-        s += static_cast<char>(0xE0 | (z >> 12));
-        s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (z >> 18));
-        s += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    }
+    HaengeUtf8An(s, z);
     return s;
 }
 
