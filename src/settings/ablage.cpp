@@ -4,44 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "settings/ablage_intern.h"
 #include "settings/dateisystem.h"
 #include "settings/einstellungen.h"
-
-#ifndef _WIN32
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
 namespace ww {
 
-namespace {
-
-constexpr const char* kOrdner = "Wechselwerk";
-
-}  // namespace
+using ablage::kOrdner;
 
 AblageFehler::AblageFehler(const fs::path& verzeichnis)
     : Fehler(dateisystem::Utf8(verzeichnis) +
              " ist kein eigener Ordner; die Einstellungen werden dort nicht gespeichert") {}
-
-fs::path BenutzerDatei(const AblageUmgebung& u) {
-#ifdef _WIN32
-    if (!u.appData.is_absolute()) return fs::path();
-    return u.appData / kOrdner / kEinstellungsDatei;
-#else
-    fs::path basis;
-    if (u.xdgConfigHome.is_absolute()) {
-        basis = u.xdgConfigHome;
-    } else if (u.home.is_absolute()) {
-        basis = u.home / ".config";
-    } else {
-        return fs::path();
-    }
-    return basis / kOrdner / kEinstellungsDatei;
-#endif
-}
 
 Ablage WaehleAblage(const AblageUmgebung& u) {
     if (u.vorgabe) return {*u.vorgabe, *u.vorgabe, false};
@@ -84,54 +59,6 @@ std::vector<fs::path> XdgConfigDirs(const char* wert) {
     return verzeichnisse;
 }
 
-#ifndef _WIN32
-
-namespace {
-
-fs::path AusUmgebung(const char* name) {
-    const char* wert = std::getenv(name);
-    return wert != nullptr ? fs::path(wert) : fs::path();
-}
-
-// $HOME, or when it is unset the home directory of the account.
-fs::path Heimatverzeichnis() {
-    fs::path home = AusUmgebung("HOME");
-    if (home.is_absolute()) return home;
-    std::vector<char> puffer(16384);
-    passwd eintrag{};
-    passwd* gefunden = nullptr;
-    if (::getpwuid_r(::getuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 &&
-        gefunden != nullptr && gefunden->pw_dir != nullptr) {
-        return fs::path(gefunden->pw_dir);
-    }
-    return fs::path();
-}
-
-void SetzeUmgebung(AblageUmgebung& u) {
-    u.xdgConfigHome = AusUmgebung("XDG_CONFIG_HOME");
-    u.home = Heimatverzeichnis();
-    u.xdgConfigDirs = XdgConfigDirs(std::getenv("XDG_CONFIG_DIRS"));
-}
-
-}  // namespace
-
-#else  // _WIN32
-
-namespace {
-
-fs::path AusUmgebung(const wchar_t* name) {
-    const wchar_t* wert = ::_wgetenv(name);
-    return wert != nullptr ? fs::path(wert) : fs::path();
-}
-
-void SetzeUmgebung(AblageUmgebung& u) {
-    u.appData = AusUmgebung(L"APPDATA");
-}
-
-}  // namespace
-
-#endif
-
 Ablage FindeAblage(const std::optional<fs::path>& vorgabe) {
     AblageUmgebung u;
     u.programmVerzeichnis = StandardPfad().parent_path();
@@ -139,7 +66,7 @@ Ablage FindeAblage(const std::optional<fs::path>& vorgabe) {
     u.installiert = true;
 #endif
     u.vorgabe = vorgabe;
-    SetzeUmgebung(u);
+    ablage::SetzeUmgebung(u);
     u.existiert = dateisystem::Existiert;
     u.darfSchreiben = dateisystem::DarfSchreiben;
     return WaehleAblage(u);
