@@ -2,10 +2,6 @@
 
 namespace ww {
 
-QString NormalisierterBetrag(const QString& text, const Trennzeichen& t) {
-    return QString::fromStdString(NormalisierterBetrag(text.toStdString(), t));
-}
-
 QString BetragAusProgrammtext(const QString& text, const Trennzeichen& t) {
     return QString::fromStdString(BetragAusProgrammtext(text.toStdString(), t));
 }

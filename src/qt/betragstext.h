@@ -8,11 +8,6 @@
 
 namespace ww {
 
-// Trims spaces at both ends, drops the thousands separator (unless it equals the
-// decimal separator), reads "." and "," as the decimal separator where neither
-// is a separator of the locale; "" becomes "0" and "-" becomes "-0".
-QString NormalisierterBetrag(const QString& text, const Trennzeichen& t);
-
 // The text that replaces a text set by the program: normalised, parsed
 // (KonvertierungsFehler), clamped to 0 .. kMaxBetrag and written with at most
 // two decimals and no grouping; empty for 0.

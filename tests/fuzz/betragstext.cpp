@@ -30,9 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const ww::Trennzeichen& t = ww::fuzz::Waehle(daten[0] & 0x7F);
     const QString text = Text(daten + 1, groesse - 1, (daten[0] & 0x80) != 0);
 
+    // The rule read on the field's own UTF-8 text; a QString made from it
+    // again would lose a leading byte order mark.
     long double geprueft = 0;
     const bool gueltig =
-        ww::TryParseZahl(ww::NormalisierterBetrag(text, t).toStdString(), t, geprueft);
+        ww::LiesBetrag(text.toStdString(), ww::Betragsart::VomProgramm, t, geprueft);
     QString neu;
     try {
         neu = ww::BetragAusProgrammtext(text, t);
