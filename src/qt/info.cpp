@@ -129,13 +129,6 @@ QWidget* Steuerelement(QWidget* parent, const Element& e) {
 
 }  // namespace
 
-QPoint InfoLage(const QRect& hauptfenster, int dialogBreite, int schirmHoehe) {
-    const int oben =
-        schirmHoehe < hauptfenster.top() + 417 ? schirmHoehe - 420 : hauptfenster.top();
-    const int links = hauptfenster.left() + (hauptfenster.width() - dialogBreite) / 2;
-    return {links, oben};
-}
-
 TfrmInfo::TfrmInfo(THauptfensterSicht& frmMain)
     : QDialog(&frmMain.Fenster(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                       Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),

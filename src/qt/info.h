@@ -19,11 +19,6 @@ namespace ww {
 
 class THauptfensterSicht;
 
-// The dialog's outer top-left corner: level with the main window's top unless
-// it would then reach below the screen's bottom edge, and centred on the main
-// window horizontally (the halving truncates toward zero).
-QPoint InfoLage(const QRect& hauptfenster, int dialogBreite, int schirmHoehe);
-
 class TfrmInfo : public QDialog, private InfoAnzeige {
     Q_OBJECT
 public:

@@ -1,20 +1,30 @@
 #include "qt/lage.h"
 
-#include <algorithm>
+#include "ui/lage.h"
 
 namespace ww {
 
+namespace {
+
+Rechteck Plan(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+}  // namespace
+
 QPoint InFlaeche(const QRect& fenster, const QRect& flaeche) {
-    auto achse = [](int pos, int laenge, int anfang, int flaechenLaenge) {
-        return std::max(anfang, std::min(pos, anfang + flaechenLaenge - laenge));
-    };
-    return {achse(fenster.x(), fenster.width(), flaeche.x(), flaeche.width()),
-            achse(fenster.y(), fenster.height(), flaeche.y(), flaeche.height())};
+    const Punkt p = InFlaeche(Plan(fenster), Plan(flaeche));
+    return {p.x, p.y};
 }
 
 QRect Mittig(const QSize& groesse, const QRect& bezug) {
-    return {bezug.x() + (bezug.width() - groesse.width()) / 2,
-            bezug.y() + (bezug.height() - groesse.height()) / 2, groesse.width(), groesse.height()};
+    const Rechteck r = Mittig(groesse.width(), groesse.height(), Plan(bezug));
+    return {r.x, r.y, r.breite, r.hoehe};
+}
+
+QPoint InfoLage(const QRect& hauptfenster, int dialogBreite, int schirmHoehe) {
+    const Punkt p = InfoLage(Plan(hauptfenster), dialogBreite, schirmHoehe);
+    return {p.x, p.y};
 }
 
 }  // namespace ww

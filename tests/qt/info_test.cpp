@@ -1,4 +1,5 @@
 #include "qt/info.h"
+#include "qt/lage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,76 @@
+#include "win32/darstellung.h"
+
+#include <string>
+
+#include "win32/text.h"
+
+namespace ww::win32 {
+
+UINT DpiVon(HWND fenster) {
+    // GetDpiForWindow came with Windows 10 1607; looked up so that older
+    // systems still start, with the system DPI.
+    using DpiFuerFenster = UINT(WINAPI*)(HWND);
+    static const auto frage = [] {
+        HMODULE user32 = GetModuleHandleW(L"user32.dll");
+        FARPROC p = user32 != nullptr ? GetProcAddress(user32, "GetDpiForWindow") : nullptr;
+        return reinterpret_cast<DpiFuerFenster>(reinterpret_cast<void*>(p));
+    }();
+    if (frage != nullptr && fenster != nullptr) {
+        if (const UINT dpi = frage(fenster); dpi != 0) return dpi;
+    }
+    HDC dc = GetDC(nullptr);
+    const int dpi = dc != nullptr ? GetDeviceCaps(dc, LOGPIXELSY) : 0;
+    if (dc != nullptr) ReleaseDC(nullptr, dc);
+    return dpi > 0 ? static_cast<UINT>(dpi) : kStandardDpi;
+}
+
+RECT Skaliert(const Rechteck& r, UINT dpi) {
+    // Edges, not sizes, are scaled, so that neighbours stay neighbours.
+    return {Skaliert(r.x, dpi), Skaliert(r.y, dpi), Skaliert(r.x + r.breite, dpi),
+            Skaliert(r.y + r.hoehe, dpi)};
+}
+
+void Platziere(HWND kind, const Rechteck& r, UINT dpi) {
+    const RECT p = Skaliert(r, dpi);
+    SetWindowPos(kind, nullptr, p.left, p.top, p.right - p.left, p.bottom - p.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HFONT ErzeugeSchrift(const Schriftplan& s, UINT dpi) {
+    std::wstring familie = Breit(s.familie);
+    // The old dialog font is a bitmap font, sharp only at its own sizes; at
+    // any other scale its outline successor keeps the text sharp.
+    if (familie == L"MS Sans Serif" && dpi != kStandardDpi) familie = L"Microsoft Sans Serif";
+    LOGFONTW lf{};
+    lf.lfHeight = -Skaliert(s.pixel, dpi);
+    lf.lfWeight = s.fett ? FW_BOLD : FW_NORMAL;
+    lf.lfUnderline = s.unterstrichen ? TRUE : FALSE;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    lf.lfQuality = DEFAULT_QUALITY;
+    lf.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+    familie.copy(lf.lfFaceName, LF_FACESIZE - 1);
+    return CreateFontIndirectW(&lf);
+}
+
+bool HoherKontrast() {
+    HIGHCONTRASTW hc{};
+    hc.cbSize = sizeof hc;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0) != 0 &&
+           (hc.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+Fensterfarben Farben() {
+    if (HoherKontrast()) {
+        // Bands would only cut into the theme's contrast: rows lie on the
+        // window colour alone.
+        const COLORREF grund = GetSysColor(COLOR_WINDOW);
+        const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+        return {grund, grund, text, grund, text, GetSysColor(COLOR_HOTLIGHT)};
+    }
+    return {Farbwert(kFensterhintergrund), Farbwert(kBandfarbe), RGB(0, 0, 0),
+            RGB(255, 255, 255), RGB(0, 0, 0), RGB(0, 0, 0)};
+}
+
+}  // namespace ww::win32

@@ -1,0 +1,73 @@
+#pragma once
+// What every window of the program shares: the plan's pixels at the
+// monitor's DPI, its fonts, and the colours, which give way to the system's
+// under a high-contrast theme.
+#include <windows.h>
+
+#include "ui/plan.h"
+
+namespace ww::win32 {
+
+inline constexpr UINT kStandardDpi = 96;
+
+// The DPI of the monitor the window is on (per-monitor aware), or the
+// system's where Windows is too old to tell per window.
+UINT DpiVon(HWND fenster);
+
+// A length of the plan in pixels at `dpi`.
+inline int Skaliert(int wert, UINT dpi) {
+    return MulDiv(wert, static_cast<int>(dpi), static_cast<int>(kStandardDpi));
+}
+RECT Skaliert(const Rechteck& r, UINT dpi);
+
+// Sets a child's place from the plan.
+void Platziere(HWND kind, const Rechteck& r, UINT dpi);
+
+// A font of the plan at `dpi`, owned by the caller (DeleteObject). The
+// pixel size is the height of the characters, as the plan means it.
+HFONT ErzeugeSchrift(const Schriftplan& s, UINT dpi);
+
+// Owns a GDI object and deletes it when replaced or gone.
+template <class H>
+class GdiObjekt {
+public:
+    GdiObjekt() = default;
+    explicit GdiObjekt(H h) : h_(h) {}
+    GdiObjekt(const GdiObjekt&) = delete;
+    GdiObjekt& operator=(const GdiObjekt&) = delete;
+    ~GdiObjekt() { Loesche(); }
+    void Setze(H h) {
+        Loesche();
+        h_ = h;
+    }
+    H Get() const { return h_; }
+    operator H() const { return h_; }
+
+private:
+    void Loesche() {
+        if (h_ != nullptr) DeleteObject(h_);
+        h_ = nullptr;
+    }
+    H h_ = nullptr;
+};
+
+// Whether a high-contrast theme is on.
+bool HoherKontrast();
+
+// The windows' colours: the plan's light grey with black text, or under a
+// high-contrast theme the system's.
+struct Fensterfarben {
+    COLORREF grund;      // window background
+    COLORREF band;       // bands behind every other row
+    COLORREF text;       // labels
+    COLORREF feld;       // edit fields
+    COLORREF feldtext;
+    COLORREF link;       // the dialog's links
+};
+Fensterfarben Farben();
+
+inline COLORREF Farbwert(const Farbe& f) {
+    return RGB(f.rot, f.gruen, f.blau);
+}
+
+}  // namespace ww::win32
