@@ -1,35 +1,874 @@
 #include "win32/hauptfenster.h"
 
-// Placeholder while the window is written; replaced in the next commits.
+#include <commctrl.h>
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include <cstring>
+#include <cwchar>
+#include <stdexcept>
+
+#include "core/betrag.h"
+#include "ressourcen.h"
+#include "ui/lage.h"
+#include "ui/zeilen.h"
+#include "win32/bilder.h"
+#include "win32/fehleranzeige.h"
+#include "win32/info.h"
+#include "win32/kennungen.h"
+#include "win32/text.h"
+
 namespace ww::win32 {
+
 namespace {
-Trennzeichen Systemtrennzeichen() { return {",", "."}; }
+
+constexpr wchar_t kKlasse[] = L"WechselwerkHauptfenster";
+// Marks a label that lies on a band (GWLP_USERDATA).
+constexpr LONG_PTR kAufBand = 1;
+
+const Element& Plan(std::string_view name) {
+    return PlanElement(kHauptfensterPlan, name);
+}
+
+// The user's separators, as Windows' regional settings give them.
+Trennzeichen Systemtrennzeichen() {
+    auto lies = [](LCTYPE art, const char* vorgabe) {
+        wchar_t puffer[8]{};
+        const int n = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, art, puffer, 8);
+        return n > 1 ? Schmal(std::wstring_view(puffer, static_cast<std::size_t>(n - 1)))
+                     : std::string(vorgabe);
+    };
+    return {lies(LOCALE_SDECIMAL, ","), lies(LOCALE_STHOUSAND, ".")};
+}
+
+std::wstring Fenstertext(HWND h) {
+    const int n = GetWindowTextLengthW(h);
+    std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(h, text.data(), n + 1)));
+    return text;
+}
+
+// Code points before a UTF-16 position.
+std::size_t Zeichen(std::wstring_view text, std::size_t bis) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bis && i < text.size(); ++i) {
+        const auto z = static_cast<char16_t>(text[i]);
+        if (z < 0xDC00 || z >= 0xE000 || i == 0 ||
+            static_cast<char16_t>(text[i - 1]) < 0xD800 ||
+            static_cast<char16_t>(text[i - 1]) >= 0xDC00) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+// AdjustWindowRectExForDpi came with Windows 10 1607.
+RECT Aussen(int breite, int hoehe, DWORD stil, DWORD erweitert, UINT dpi) {
+    RECT r{0, 0, breite, hoehe};
+    using Anpassen = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto anpassen = [] {
+        HMODULE user32 = GetModuleHandleW(L"user32.dll");
+        FARPROC p = user32 != nullptr ? GetProcAddress(user32, "AdjustWindowRectExForDpi") : nullptr;
+        return reinterpret_cast<Anpassen>(reinterpret_cast<void*>(p));
+    }();
+    if (anpassen != nullptr) {
+        anpassen(&r, stil, FALSE, erweitert, dpi);
+    } else {
+        AdjustWindowRectEx(&r, stil, FALSE, erweitert);
+    }
+    return r;
+}
+
+Rechteck AlsRechteck(const RECT& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+constexpr DWORD kStil = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kStilErweitert = WS_EX_CONTROLPARENT;
+
 }  // namespace
+
 Hauptfenster::Hauptfenster(HINSTANCE instanz, std::filesystem::path einstellungen)
-    : instanz_(instanz), logik_(*this, std::move(einstellungen), Systemtrennzeichen()) {}
-Hauptfenster::~Hauptfenster() = default;
-void Hauptfenster::Zeige(int) {}
-bool Hauptfenster::Vorab(MSG&) { return false; }
-LRESULT CALLBACK Hauptfenster::Fensterprozedur(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcW(h, m, w, l); }
-LRESULT CALLBACK Hauptfenster::Feldprozedur(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) { return DefSubclassProc(h, m, w, l); }
-LRESULT CALLBACK Hauptfenster::Ergebnisprozedur(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) { return DefSubclassProc(h, m, w, l); }
-LRESULT CALLBACK Hauptfenster::Logoprozedur(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) { return DefSubclassProc(h, m, w, l); }
-std::string Hauptfenster::Betrag() const { return {}; }
-void Hauptfenster::SetzeBetrag(const std::string&) {}
-void Hauptfenster::ZeigeErgebnis(std::size_t, const std::string&) {}
-void Hauptfenster::BenenneErgebnis(std::size_t, const std::string&, const std::string&) {}
-void Hauptfenster::ZeigeWaehrungsknopf(Waehrungsknopf, const std::string&, const std::string&) {}
-void Hauptfenster::ZeigeFremdwaehrung(std::size_t, const std::string&, const std::string&) {}
-void Hauptfenster::ZeigeFremdMenueeintrag(std::size_t, const std::string&, bool) {}
-void Hauptfenster::SetzeHoehe(int) {}
-void Hauptfenster::ZeigeGroessenbild(bool, const std::string&) {}
-void Hauptfenster::OeffneMenue(Waehrungsknopf, int) {}
-void Hauptfenster::SetzeImmerOben(bool) {}
-void Hauptfenster::OeffneInfo() {}
-void Hauptfenster::Piepe() {}
-void Hauptfenster::ZeigeFehler(const std::string&) {}
-void Hauptfenster::InZwischenablage(const std::string&) {}
-std::optional<std::string> Hauptfenster::AusZwischenablage() { return std::nullopt; }
-void Hauptfenster::OeffneAdresse(const std::string&) {}
-void Hauptfenster::Ansagen(const std::string&) {}
+    : instanz_(instanz), logik_(*this, std::move(einstellungen), Systemtrennzeichen()) {
+    static const ATOM klasse = [instanz] {
+        WNDCLASSEXW k{};
+        k.cbSize = sizeof k;
+        k.style = CS_DBLCLKS;
+        k.lpfnWndProc = &Hauptfenster::Fensterprozedur;
+        k.hInstance = instanz;
+        k.hIcon = LoadIconW(instanz, MAKEINTRESOURCEW(WW_ID_ICON));
+        k.hIconSm = static_cast<HICON>(LoadImageW(instanz, MAKEINTRESOURCEW(WW_ID_ICON), IMAGE_ICON,
+                                                  GetSystemMetrics(SM_CXSMICON),
+                                                  GetSystemMetrics(SM_CYSMICON), 0));
+        k.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        k.lpszClassName = kKlasse;
+        return RegisterClassExW(&k);
+    }();
+    if (klasse == 0) throw std::runtime_error("Das Hauptfenster kann nicht angelegt werden");
+    // The designed caption until the window is first shown, as on Linux.
+    fenster_ = CreateWindowExW(kStilErweitert, kKlasse,
+                               Breit(kHauptfensterPlan.entwurfstitel).c_str(), kStil, CW_USEDEFAULT,
+                               CW_USEDEFAULT, 100, 100, nullptr, nullptr, instanz, this);
+    if (fenster_ == nullptr) throw std::runtime_error("Das Hauptfenster kann nicht angelegt werden");
+    dpi_ = DpiVon(fenster_);
+    NeueFarben();
+    NeueSchriften();
+    ErzeugeSteuerelemente();
+    ErzeugeMenue();
+    ErzeugeHinweise();
+    logik_.SetzeTrennzeichen(Systemtrennzeichen());
+    Layout();
+    logik_.ReadFremd();
+}
+
+Hauptfenster::~Hauptfenster() {
+    if (fenster_ != nullptr) DestroyWindow(fenster_);
+    if (menue_ != nullptr) DestroyMenu(menue_);
+}
+
+HWND Hauptfenster::Kind(std::string_view name) const {
+    return GetDlgItem(fenster_, Kennung(kHauptfensterPlan, name));
+}
+
+HWND Hauptfenster::NeuesKind(const wchar_t* klasse, std::string_view name, DWORD stil,
+                             const std::string& text, DWORD erweitert) {
+    const int kennung = Kennung(kHauptfensterPlan, name);
+    HWND kind = CreateWindowExW(erweitert, klasse, Breit(text).c_str(), WS_CHILD | stil, 0, 0, 0,
+                                0, fenster_,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kennung)), instanz_,
+                                nullptr);
+    if (kind == nullptr) throw std::runtime_error("Das Hauptfenster kann nicht angelegt werden");
+    return kind;
+}
+
+void Hauptfenster::ErzeugeSteuerelemente() {
+    // Created in the tab order, so that Tab follows it.
+    NeuesKind(WC_BUTTONW, "Button1", BS_PUSHBUTTON, std::string(Plan("Button1").text));
+    const Element& feld = Plan("edWaehrung");
+    feld_ = NeuesKind(WC_EDITW, feld.name, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, {},
+                      WS_EX_CLIENTEDGE);
+    SendMessageW(feld_, EM_SETLIMITTEXT, kMaxBetragslaenge, 0);
+    SetWindowSubclass(feld_, &Hauptfenster::Kindprozedur, 1, reinterpret_cast<DWORD_PTR>(this));
+    for (const char* name : {"sbEingabe", "sbAusgabe", "sbGroesse", "sbInfo"}) {
+        const Element& e = Plan(name);
+        NeuesKind(WC_BUTTONW, name, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
+                  std::string(e.zugName.empty() ? e.text : e.zugName));
+    }
+    knopfCodes_ = {std::string(Plan("sbEingabe").text), std::string(Plan("sbAusgabe").text)};
+    NeuesKind(WC_BUTTONW, "Button2", BS_PUSHBUTTON, std::string(Plan("Button2").text));
+    for (const char* name : {"Button1", "Button2"}) {
+        SetWindowSubclass(Kind(name), &Hauptfenster::Kindprozedur, 2,
+                          reinterpret_cast<DWORD_PTR>(this));
+    }
+
+    // The logo: a picture that opens the bank's site; named for screen readers.
+    const Element& logo = Plan("Image1");
+    NeuesKind(WC_STATICW, logo.name, WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY,
+              std::string(logo.zugName));
+
+    const Element& ausgabe = Plan(kAusgabeLabel);
+    NeuesKind(WC_STATICW, ausgabe.name, WS_VISIBLE | SS_RIGHT | SS_NOTIFY | SS_NOPREFIX,
+              std::string(ausgabe.text));
+    for (std::size_t i = 0; i < kFensterzeilen.size(); ++i) {
+        const Fensterzeile& z = kFensterzeilen[i];
+        const bool fremd = i >= kErsteFremdzeile;
+        const Zeilenplan p =
+            ZeilenElemente(i, fremd ? z.nameLabel : kFesteWaehrungen[i].name,
+                           fremd ? z.codeLabel : std::string_view(logik_.Stand().Code(z.slot)));
+        const DWORD stil = WS_VISIBLE | SS_NOPREFIX | SS_NOTIFY;
+        HWND name = NeuesKind(WC_STATICW, p.name.name, stil | SS_LEFT, std::string(p.name.text));
+        HWND ergebnis =
+            NeuesKind(WC_STATICW, p.ergebnis.name, stil | SS_RIGHT, std::string(p.ergebnis.text));
+        HWND code = NeuesKind(WC_STATICW, p.code.name, stil | SS_LEFT, std::string(p.code.text));
+        for (HWND h : {name, ergebnis, code}) {
+            if (z.band) SetWindowLongPtrW(h, GWLP_USERDATA, kAufBand);
+        }
+        if (fremd) {
+            fremdNamen_[i - kErsteFremdzeile] = name;
+            fremdCodes_[i - kErsteFremdzeile] = code;
+        }
+    }
+    for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i) ergebnisse_[i] = Kind(ErgebnisLabel(i));
+
+    // An empty, unseen label whose text changes are what a screen reader is
+    // told (see Ansagen).
+    ansage_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0,
+                              fenster_, nullptr, instanz_, nullptr);
+}
+
+void Hauptfenster::ErzeugeMenue() {
+    menue_ = CreatePopupMenu();
+    for (const Menueeintrag& e : kWaehrungsmenue) {
+        if (e.slot == 0) {
+            AppendMenuW(menue_, MF_SEPARATOR, 0, nullptr);
+        } else {
+            AppendMenuW(menue_, MF_STRING, static_cast<UINT_PTR>(MenueKennung(e.slot)),
+                        Breit(e.text.empty() ? e.name : e.text).c_str());
+        }
+    }
+    HMENU weitere = CreatePopupMenu();
+    for (const Menueeintrag& e : kWeitereMenue) {
+        AppendMenuW(weitere, MF_STRING, static_cast<UINT_PTR>(MenueKennung(e.slot)),
+                    Breit(e.text).c_str());
+    }
+    AppendMenuW(menue_, MF_POPUP, reinterpret_cast<UINT_PTR>(weitere),
+                Breit(kUntermenuetext).c_str());
+}
+
+void Hauptfenster::ErzeugeHinweise() {
+    hinweise_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, fenster_, nullptr,
+                                instanz_, nullptr);
+    if (hinweise_ == nullptr) return;  // no hints, but a working window
+    auto hinweis = [this](HWND kind, const std::string& text) {
+        if (kind == nullptr || text.empty()) return;
+        std::wstring breit = Breit(text);
+        TOOLINFOW t{};
+        t.cbSize = sizeof t;
+        t.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        t.hwnd = fenster_;
+        t.uId = reinterpret_cast<UINT_PTR>(kind);
+        t.lpszText = breit.data();
+        SendMessageW(hinweise_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&t));
+    };
+    for (const Element& e : kHauptfensterPlan.elemente) {
+        if (e.sichtbar) hinweis(Kind(e.name), std::string(e.hinweis));
+    }
+    hinweis(Kind("Image1"), LogoHinweis());
+    for (std::size_t i = 0; i < kFensterzeilen.size(); ++i) {
+        const Zeilenplan p = ZeilenElemente(i, {}, {});
+        hinweis(Kind(p.ergebnis.name), std::string(p.ergebnis.hinweis));
+    }
+}
+
+void Hauptfenster::NeueSchriften() {
+    fensterschrift_.Setze(ErzeugeSchrift(kHauptfensterPlan.schrift, dpi_));
+    feldschrift_.Setze(ErzeugeSchrift(Plan("edWaehrung").schrift, dpi_));
+    arialFett_.Setze(ErzeugeSchrift(Plan("sbEingabe").schrift, dpi_));
+}
+
+void Hauptfenster::NeueFarben() {
+    farben_ = Farben();
+    grund_.Setze(CreateSolidBrush(farben_.grund));
+    band_.Setze(CreateSolidBrush(farben_.band));
+}
+
+void Hauptfenster::Layout() {
+    auto setze = [this](HWND h, const Element& e, HFONT schrift) {
+        if (h == nullptr) return;
+        win32::Platziere(h, e.lage, dpi_);
+        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(schrift), FALSE);
+    };
+    for (const Element& e : kHauptfensterPlan.elemente) {
+        HFONT schrift = e.schrift.familie.empty() ? fensterschrift_.Get()
+                        : e.schrift.fett && e.schrift.familie == "Arial" ? arialFett_.Get()
+                                                                          : feldschrift_.Get();
+        setze(Kind(e.name), e, schrift);
+    }
+    for (std::size_t i = 0; i < kFensterzeilen.size(); ++i) {
+        const Zeilenplan p = ZeilenElemente(i, {}, {});
+        setze(Kind(p.name.name), p.name, arialFett_);
+        setze(Kind(p.ergebnis.name), p.ergebnis, feldschrift_);
+        setze(Kind(p.code.name), p.code, arialFett_);
+        PasseLabelAn(Kind(p.name.name));
+        PasseLabelAn(Kind(p.code.name));
+        PasseLabelAn(Kind(p.ergebnis.name));
+    }
+    PasseLabelAn(Kind(kAusgabeLabel));
+    InvalidateRect(fenster_, nullptr, TRUE);
+}
+
+void Hauptfenster::PasseLabelAn(HWND label) {
+    // Labels that size themselves to their text: the plan says which edge stays.
+    const int kennung = GetDlgCtrlID(label);
+    const Element* e = nullptr;
+    std::optional<Element> zeile;
+    for (const Element& x : kHauptfensterPlan.elemente) {
+        if (Kennung(kHauptfensterPlan, x.name) == kennung) e = &x;
+    }
+    for (std::size_t i = 0; e == nullptr && i < kFensterzeilen.size(); ++i) {
+        const Zeilenplan p = ZeilenElemente(i, {}, {});
+        for (const Element& x : {p.name, p.ergebnis, p.code}) {
+            if (Kennung(kHauptfensterPlan, x.name) == kennung) zeile = x;
+        }
+        if (zeile) e = &*zeile;
+    }
+    if (e == nullptr || e->groesse == Groessenregel::Fest) return;
+    const std::wstring text = Fenstertext(label);
+    HDC dc = GetDC(label);
+    HGDIOBJ alt = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE groesse{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &groesse);
+    SelectObject(dc, alt);
+    ReleaseDC(label, dc);
+    const RECT plan = Skaliert(e->lage, dpi_);
+    const int hoehe = plan.bottom - plan.top;
+    const int links = e->groesse == Groessenregel::RechtsFest ? plan.right - groesse.cx : plan.left;
+    // The old area is painted over with the window's background.
+    RECT alt_r{};
+    GetWindowRect(label, &alt_r);
+    MapWindowPoints(nullptr, fenster_, reinterpret_cast<POINT*>(&alt_r), 2);
+    InvalidateRect(fenster_, &alt_r, TRUE);
+    SetWindowPos(label, nullptr, links, plan.top, groesse.cx, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(label, nullptr, TRUE);
+}
+
+void Hauptfenster::Male(HDC dc) {
+    RECT client{};
+    GetClientRect(fenster_, &client);
+    FillRect(dc, &client, grund_);
+    for (const Fensterzeile& z : kFensterzeilen) {
+        if (!z.band) continue;
+        const RECT r = Skaliert(BandLage(z.y), dpi_);
+        FillRect(dc, &r, band_);
+    }
+    for (const char* name : {"Bevel2", "Bevel1"}) {
+        RECT r = Skaliert(Plan(name).lage, dpi_);
+        DrawEdge(dc, &r, EDGE_ETCHED, BF_TOP);
+    }
+}
+
+void Hauptfenster::ZeichneKnopf(const DRAWITEMSTRUCT& d) {
+    HDC dc = d.hDC;
+    RECT r = d.rcItem;
+    FillRect(dc, &r, grund_);
+    const bool gedrueckt = (d.itemState & ODS_SELECTED) != 0;
+    if (gedrueckt) DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+    const int kennung = static_cast<int>(d.CtlID);
+    const int versatz = gedrueckt ? 1 : 0;
+    RECT innen = r;
+    OffsetRect(&innen, versatz, versatz);
+    if (kennung == Kennung(kHauptfensterPlan, "sbEingabe") ||
+        kennung == Kennung(kHauptfensterPlan, "sbAusgabe")) {
+        const std::wstring code =
+            Breit(knopfCodes_[kennung == Kennung(kHauptfensterPlan, "sbEingabe") ? 0 : 1]);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, farben_.text);
+        HGDIOBJ alt = SelectObject(dc, arialFett_);
+        DrawTextW(dc, code.c_str(), static_cast<int>(code.size()), &innen,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, alt);
+    } else {
+        const bool groesse = kennung == Kennung(kHauptfensterPlan, "sbGroesse");
+        const Bildinhalt bild = !groesse        ? Bildinhalt::Info
+                                : erweitertBild_ ? Bildinhalt::DreieckRechts
+                                                 : Bildinhalt::DreieckUnten;
+        // The picture's own size, centred.
+        const int breite = Skaliert(groesse ? 16 : 12, dpi_);
+        const int hoehe = Skaliert(groesse ? 16 : 22, dpi_);
+        const int x = (innen.left + innen.right - breite) / 2;
+        const int y = (innen.top + innen.bottom - hoehe) / 2;
+        const RECT ziel{x, y, x + breite, y + hoehe};
+        ZeichneBild(dc, bild, ziel, dpi_, farben_.text);
+    }
+    if ((d.itemState & ODS_FOCUS) != 0 && (d.itemState & ODS_NOFOCUSRECT) == 0) {
+        RECT fokus = r;
+        InflateRect(&fokus, -2, -2);
+        SetTextColor(dc, farben_.text);
+        SetBkColor(dc, farben_.grund);
+        DrawFocusRect(dc, &fokus);
+    }
+}
+
+void Hauptfenster::Zeige(int wie) {
+    gezeigt_ = true;
+    SetWindowTextW(fenster_, Breit(kFenstertitel).c_str());
+    logik_.Zeige();
+    Platziere(aeussereHoehe_, true);
+    ShowWindow(fenster_, wie);
+    UpdateWindow(fenster_);
+    SetForegroundWindow(fenster_);
+    SetFocus(feld_);
+}
+
+void Hauptfenster::Platziere(int aeussereHoehe, bool mittig) {
+    const int breite = Skaliert(kHauptfensterPlan.breite, dpi_);
+    const int hoehe = Skaliert(aeussereHoehe - kRahmenhoehe, dpi_);
+    const RECT aussen = Aussen(breite, hoehe, kStil, kStilErweitert, dpi_);
+    const int ab = aussen.right - aussen.left;
+    const int ah = aussen.bottom - aussen.top;
+    RECT jetzt{};
+    GetWindowRect(fenster_, &jetzt);
+    MONITORINFO m{};
+    m.cbSize = sizeof m;
+    GetMonitorInfoW(MonitorFromWindow(fenster_, MONITOR_DEFAULTTONEAREST), &m);
+    const Rechteck flaeche = AlsRechteck(m.rcWork);
+    Rechteck ziel{jetzt.left, jetzt.top, ab, ah};
+    if (mittig) ziel = Mittig(ab, ah, flaeche);
+    // Later size changes keep the top-left corner unless the window would
+    // leave the screen.
+    const Punkt p = InFlaeche(ziel, flaeche);
+    SetWindowPos(fenster_, nullptr, p.x, p.y, ab, ah, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Hauptfenster::Vorab(MSG& n) {
+    if (fenster_ == nullptr || dialogOffen_) return false;
+    if (n.hwnd != fenster_ && GetAncestor(n.hwnd, GA_ROOT) != fenster_) return false;
+    if (n.message == WM_KEYDOWN || n.message == WM_SYSKEYDOWN) {
+        const bool strg = GetKeyState(VK_CONTROL) < 0;
+        const bool umschalt = GetKeyState(VK_SHIFT) < 0;
+        const bool alt = GetKeyState(VK_MENU) < 0;
+        std::string taste;
+        if (n.wParam >= VK_F1 && n.wParam <= VK_F12) {
+            taste = "F" + std::to_string(n.wParam - VK_F1 + 1);
+        } else if (n.wParam >= 'A' && n.wParam <= 'Z') {
+            taste = std::string(1, static_cast<char>(n.wParam));
+        }
+        if (!taste.empty() && !alt) {
+            const std::string ganz =
+                (strg ? std::string("Ctrl+") : std::string()) + (umschalt ? "Shift+" : "") + taste;
+            for (const Tastenbelegung& t : kHauptfensterTasten) {
+                if (t.taste == ganz) {
+                    logik_.Befehl(t.befehl);
+                    return true;
+                }
+            }
+        }
+    }
+    return IsDialogMessageW(fenster_, &n) != 0;
+}
+
+// The amount field.
+
+std::string Hauptfenster::Feldtext() const {
+    return Schmal(Fenstertext(feld_));
+}
+
+void Hauptfenster::SetzeFeldtext(const std::string& text) {
+    stumm_ = true;
+    SetWindowTextW(feld_, Breit(text).c_str());
+    stumm_ = false;
+}
+
+Feldzustand Hauptfenster::Feldstand() const {
+    const std::wstring text = Fenstertext(feld_);
+    DWORD anfang = 0, ende = 0;
+    SendMessageW(feld_, EM_GETSEL, reinterpret_cast<WPARAM>(&anfang),
+                 reinterpret_cast<LPARAM>(&ende));
+    const std::size_t a = Zeichen(text, anfang);
+    return {Schmal(text), a, Zeichen(text, ende) - a};
+}
+
+void Hauptfenster::ZeigeFormat() {
+    if (formatiert_) return;
+    rohtext_ = Feldtext();
+    formatiert_ = true;
+    SendMessageW(feld_, EM_SETLIMITTEXT, 0, 0);  // the grouped display may be longer
+    SetWindowLongPtrW(feld_, GWL_STYLE, (GetWindowLongPtrW(feld_, GWL_STYLE) & ~ES_LEFT) | ES_RIGHT);
+    SetzeFeldtext(BetragsAnzeige(rohtext_, logik_.Stand().trennzeichen));
+}
+
+void Hauptfenster::ZeigeRoh() {
+    if (!formatiert_) return;
+    formatiert_ = false;
+    SetWindowLongPtrW(feld_, GWL_STYLE, GetWindowLongPtrW(feld_, GWL_STYLE) & ~ES_RIGHT);
+    SetzeFeldtext(rohtext_);
+    SendMessageW(feld_, EM_SETLIMITTEXT, kMaxBetragslaenge, 0);
+}
+
+void Hauptfenster::FeldEinfuegen() {
+    // Shift+Insert and the field's own menu paste into the selection; what
+    // is then no number goes back, with a beep.
+    const std::string vorher = Feldtext();
+    DefSubclassProc(feld_, WM_PASTE, 0, 0);
+    long double wert = 0;
+    if (!LiesBetrag(Feldtext(), Betragsart::VomProgramm, logik_.Stand().trennzeichen, wert)) {
+        SetzeBetrag(vorher);
+        Piepe();
+    }
+}
+
+LRESULT Hauptfenster::Feld(HWND h, UINT m, WPARAM w, LPARAM l) {
+    switch (m) {
+        case WM_GETDLGCODE: {
+            // Enter is the field's own key (it clears the amount), not a
+            // default button's.
+            LRESULT code = DefSubclassProc(h, m, w, l);
+            const auto* n = reinterpret_cast<const MSG*>(l);
+            if (n != nullptr && (n->message == WM_KEYDOWN || n->message == WM_CHAR) &&
+                n->wParam == VK_RETURN) {
+                code |= DLGC_WANTMESSAGE;
+            }
+            return code;
+        }
+        case WM_CHAR: {
+            const auto z = static_cast<char32_t>(w);
+            const Tastenergebnis e = logik_.Taste(z, Feldstand());
+            switch (e.wirkung) {
+                case Tastenwirkung::Nichts:
+                case Tastenwirkung::Piepen:
+                    return 0;
+                case Tastenwirkung::Rueckschritt:
+                    return DefSubclassProc(h, WM_CHAR, VK_BACK, l);
+                case Tastenwirkung::Einfuegen:
+                    return DefSubclassProc(h, WM_CHAR, static_cast<WPARAM>(e.zeichen), l);
+            }
+            return 0;
+        }
+        case WM_PASTE:
+            FeldEinfuegen();
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            logik_.Einfuegen();
+            return 0;
+        case WM_SETFOCUS:
+            ZeigeRoh();
+            break;
+        case WM_KILLFOCUS: {
+            // Another window or a menu taking the input leaves the field as it is.
+            const auto neu = reinterpret_cast<HWND>(w);
+            if (neu != nullptr && GetAncestor(neu, GA_ROOT) == fenster_) {
+                LRESULT r = DefSubclassProc(h, m, w, l);
+                ZeigeFormat();
+                return r;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return DefSubclassProc(h, m, w, l);
+}
+
+LRESULT Hauptfenster::Anker(HWND h, UINT m, WPARAM w, LPARAM l) {
+    // A right-button-up on the hidden button opens the currency menu at its
+    // point, as a popup menu attached to a control does.
+    if (m == WM_RBUTTONUP) {
+        POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+        ClientToScreen(h, &p);
+        const int anzahl = GetMenuItemCount(menue_);
+        HMENU weitere = GetSubMenu(menue_, anzahl - 1);
+        for (HMENU menue : {menue_, weitere}) {
+            for (int i = 0; i < GetMenuItemCount(menue); ++i) {
+                const UINT kennung = GetMenuItemID(menue, i);
+                if (kennung == static_cast<UINT>(-1) || kennung == 0) continue;
+                CheckMenuItem(menue, kennung,
+                              MF_BYCOMMAND | (static_cast<int>(kennung) == MenueKennung(menueSlot_)
+                                                  ? MF_CHECKED
+                                                  : MF_UNCHECKED));
+            }
+        }
+        TrackPopupMenuEx(menue_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, p.x, p.y,
+                         fenster_, nullptr);
+        return 0;
+    }
+    return DefSubclassProc(h, m, w, l);
+}
+
+LRESULT CALLBACK Hauptfenster::Kindprozedur(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
+                                            DWORD_PTR daten) {
+    auto* selbst = reinterpret_cast<Hauptfenster*>(daten);
+    if (m == WM_NCDESTROY) RemoveWindowSubclass(h, &Hauptfenster::Kindprozedur, id);
+    return id == 1 ? selbst->Feld(h, m, w, l) : selbst->Anker(h, m, w, l);
+}
+
+LRESULT CALLBACK Hauptfenster::Fensterprozedur(HWND h, UINT m, WPARAM w, LPARAM l) {
+    Hauptfenster* selbst = nullptr;
+    if (m == WM_NCCREATE) {
+        selbst = static_cast<Hauptfenster*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        selbst->fenster_ = h;
+        SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(selbst));
+    } else {
+        selbst = reinterpret_cast<Hauptfenster*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    }
+    if (selbst == nullptr) return DefWindowProcW(h, m, w, l);
+    try {
+        return selbst->Verarbeite(m, w, l);
+    } catch (const std::exception& fehler) {
+        // No exception may cross the system's stack frames.
+        ZeigeFehlerBox(h, fehler.what());
+        return 0;
+    }
+}
+
+void Hauptfenster::Befehl(int kennung, int art, HWND kind) {
+    if (IstMenueKennung(kennung) && kind == nullptr) {
+        logik_.Gewaehlt(kennung - kMenueBasis);
+        return;
+    }
+    if (kind == feld_) {
+        if (art == EN_CHANGE && !stumm_) logik_.BetragGeaendert();
+        return;
+    }
+    if (art == BN_CLICKED) {
+        if (kennung == Kennung(kHauptfensterPlan, "sbEingabe")) {
+            logik_.KnopfGeklickt(Waehrungsknopf::Eingabe);
+        } else if (kennung == Kennung(kHauptfensterPlan, "sbAusgabe")) {
+            logik_.KnopfGeklickt(Waehrungsknopf::Ausgabe);
+        } else if (kennung == Kennung(kHauptfensterPlan, "sbGroesse")) {
+            logik_.GroesseUmschalten();
+        } else if (kennung == Kennung(kHauptfensterPlan, "sbInfo")) {
+            logik_.InfoGeklickt();
+        }
+        return;
+    }
+    if (art == STN_CLICKED && kennung == Kennung(kHauptfensterPlan, "Image1")) {
+        logik_.LogoGeklickt();
+        return;
+    }
+    if (art == STN_DBLCLK) {
+        for (std::size_t i = 0; i < ergebnisse_.size(); ++i) {
+            // The drachma's result copies nothing: it has no hint saying it would.
+            if (ergebnisse_[i] == kind && ErgebnisLabel(i) != kFensterzeilen[12].ergebnisLabel) {
+                logik_.Kopiere(i);
+                return;
+            }
+        }
+    }
+}
+
+LRESULT Hauptfenster::Verarbeite(UINT m, WPARAM w, LPARAM l) {
+    switch (m) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(fenster_, &ps);
+            Male(dc);
+            EndPaint(fenster_, &ps);
+            return 0;
+        }
+        case WM_CTLCOLORSTATIC: {
+            const auto kind = reinterpret_cast<HWND>(l);
+            const auto dc = reinterpret_cast<HDC>(w);
+            const bool band = GetWindowLongPtrW(kind, GWLP_USERDATA) == kAufBand;
+            SetTextColor(dc, farben_.text);
+            SetBkColor(dc, band ? farben_.band : farben_.grund);
+            return reinterpret_cast<LRESULT>(band ? band_.Get() : grund_.Get());
+        }
+        case WM_DRAWITEM: {
+            const auto& d = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+            if (d.CtlType == ODT_BUTTON) {
+                ZeichneKnopf(d);
+            } else if (d.CtlType == ODT_STATIC) {
+                FillRect(d.hDC, &d.rcItem, grund_);
+                ZeichneBild(d.hDC, Bildinhalt::Logo, d.rcItem, dpi_, farben_.text);
+            }
+            return TRUE;
+        }
+        case WM_SETCURSOR:
+            if (reinterpret_cast<HWND>(w) == Kind("Image1")) {
+                SetCursor(LoadCursorW(nullptr, IDC_HAND));
+                return TRUE;
+            }
+            break;
+        case WM_COMMAND:
+            Befehl(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l));
+            return 0;
+        case WM_ACTIVATE:
+            // The focus returns where it was when the window is active again.
+            if (LOWORD(w) == WA_INACTIVE) {
+                letzterFokus_ = GetFocus();
+            } else {
+                HWND ziel = letzterFokus_ != nullptr && IsChild(fenster_, letzterFokus_)
+                                ? letzterFokus_
+                                : feld_;
+                SetFocus(ziel);
+            }
+            return 0;
+        case WM_DPICHANGED: {
+            dpi_ = HIWORD(w);
+            NeueSchriften();
+            Layout();
+            const auto* vorschlag = reinterpret_cast<const RECT*>(l);
+            SetWindowPos(fenster_, nullptr, vorschlag->left, vorschlag->top, 0, 0,
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+            Platziere(aeussereHoehe_, false);
+            return 0;
+        }
+        case WM_SETTINGCHANGE:
+        case WM_SYSCOLORCHANGE:
+        case WM_THEMECHANGED:
+            NeueFarben();
+            logik_.SetzeTrennzeichen(Systemtrennzeichen());
+            InvalidateRect(fenster_, nullptr, TRUE);
+            RedrawWindow(fenster_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+            break;
+        case WM_CLOSE:
+            // An unwritable settings file is reported, but the window still
+            // closes: otherwise it could never be closed at all.
+            logik_.Schliessen();
+            DestroyWindow(fenster_);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(fenster_, GWLP_USERDATA, 0);
+            fenster_ = nullptr;
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(fenster_, m, w, l);
+}
+
+// What the logic shows.
+
+std::string Hauptfenster::Betrag() const {
+    return formatiert_ ? rohtext_ : Feldtext();
+}
+
+void Hauptfenster::SetzeBetrag(const std::string& roh) {
+    if (roh == Betrag()) return;
+    if (formatiert_) {
+        rohtext_ = roh;
+        SetzeFeldtext(BetragsAnzeige(rohtext_, logik_.Stand().trennzeichen));
+    } else {
+        SetzeFeldtext(roh);
+        // The cursor after the text, as typing would leave it.
+        SendMessageW(feld_, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+        const int n = GetWindowTextLengthW(feld_);
+        SendMessageW(feld_, EM_SETSEL, static_cast<WPARAM>(n), n);
+    }
+    logik_.BetragGeaendert();
+}
+
+void Hauptfenster::ZeigeErgebnis(std::size_t index, const std::string& text) {
+    SetWindowTextW(ergebnisse_[index], Breit(text).c_str());
+    PasseLabelAn(ergebnisse_[index]);
+}
+
+void Hauptfenster::BenenneErgebnis(std::size_t index, const std::string& name,
+                                   const std::string& code) {
+    ergebnisNamen_[index] = name + " " + code;
+}
+
+void Hauptfenster::ZeigeWaehrungsknopf(Waehrungsknopf knopf, const std::string& code,
+                                       const std::string& zugName) {
+    const bool eingabe = knopf == Waehrungsknopf::Eingabe;
+    knopfCodes_[eingabe ? 0 : 1] = code;
+    HWND k = Kind(eingabe ? "sbEingabe" : "sbAusgabe");
+    // The window text is what a screen reader says; the code is drawn.
+    SetWindowTextW(k, Breit(zugName).c_str());
+    InvalidateRect(k, nullptr, TRUE);
+}
+
+void Hauptfenster::ZeigeFremdwaehrung(std::size_t n, const std::string& name,
+                                      const std::string& code) {
+    SetWindowTextW(fremdCodes_[n], Breit(code).c_str());
+    SetWindowTextW(fremdNamen_[n], Breit(name).c_str());
+    PasseLabelAn(fremdCodes_[n]);
+    PasseLabelAn(fremdNamen_[n]);
+}
+
+void Hauptfenster::ZeigeFremdMenueeintrag(std::size_t n, const std::string& text, bool trenner) {
+    const UINT kennung = static_cast<UINT>(MenueKennung(kErsterFremdSlot + static_cast<int>(n)));
+    const std::wstring breit = Breit(text);
+    ModifyMenuW(menue_, kennung, MF_BYCOMMAND | (trenner ? MF_SEPARATOR : MF_STRING), kennung,
+                trenner ? nullptr : breit.c_str());
+}
+
+void Hauptfenster::SetzeHoehe(int aeussereHoehe) {
+    aeussereHoehe_ = aeussereHoehe;
+    if (gezeigt_) Platziere(aeussereHoehe_, false);
+}
+
+void Hauptfenster::ZeigeGroessenbild(bool erweitert, const std::string& zugName) {
+    erweitertBild_ = erweitert;
+    HWND k = Kind("sbGroesse");
+    SetWindowTextW(k, Breit(zugName).c_str());
+    InvalidateRect(k, nullptr, TRUE);
+}
+
+void Hauptfenster::OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) {
+    menueSlot_ = aktuellerSlot;
+    PostMessageW(Kind(aufrufer == Waehrungsknopf::Eingabe ? "Button1" : "Button2"), WM_RBUTTONUP,
+                 0, MAKELPARAM(0, 0));
+}
+
+void Hauptfenster::SetzeImmerOben(bool an) {
+    // Applied once the dialog has returned: a change made from inside its OK
+    // is lost under Wine.
+    if (dialogOffen_) return;
+    (void)an;
+    WendeImmerObenAn();
+}
+
+void Hauptfenster::WendeImmerObenAn() {
+    SetWindowPos(fenster_, logik_.ImmerOben() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Hauptfenster::OeffneInfo() {
+    dialogOffen_ = true;
+    struct Zu {
+        Hauptfenster& h;
+        ~Zu() { h.dialogOffen_ = false; }
+    } zu{*this};
+    ZeigeInfoDialog(fenster_, logik_);
+    dialogOffen_ = false;
+    if (fenster_ == nullptr) return;
+    WendeImmerObenAn();
+    SetFocus(feld_);
+}
+
+void Hauptfenster::Piepe() {
+    MessageBeep(MB_OK);
+}
+
+void Hauptfenster::ZeigeFehler(const std::string& meldung) {
+    ZeigeFehlerBox(fenster_, meldung);
+}
+
+namespace {
+
+// Another program may hold the clipboard for a moment.
+bool OeffneZwischenablage(HWND fenster) {
+    for (int versuch = 0; versuch < 10; ++versuch) {
+        if (OpenClipboard(fenster)) return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+}  // namespace
+
+void Hauptfenster::InZwischenablage(const std::string& text) {
+    const std::wstring breit = Breit(text);
+    if (!OeffneZwischenablage(fenster_)) {
+        throw std::runtime_error("Die Zwischenablage ist belegt");
+    }
+    EmptyClipboard();
+    const std::size_t bytes = (breit.size() + 1) * sizeof(wchar_t);
+    HGLOBAL speicher = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (speicher != nullptr) {
+        if (void* ziel = GlobalLock(speicher)) {
+            std::memcpy(ziel, breit.c_str(), bytes);
+            GlobalUnlock(speicher);
+            if (SetClipboardData(CF_UNICODETEXT, speicher) == nullptr) GlobalFree(speicher);
+        } else {
+            GlobalFree(speicher);
+        }
+    }
+    CloseClipboard();
+}
+
+std::optional<std::string> Hauptfenster::AusZwischenablage() {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OeffneZwischenablage(fenster_)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    if (HANDLE daten = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* z = static_cast<const wchar_t*>(GlobalLock(daten))) {
+            // Never beyond the block, whether or not its text ends in a zero.
+            const std::size_t platz = GlobalSize(daten) / sizeof(wchar_t);
+            text = Schmal(std::wstring_view(z, wcsnlen(z, platz)));
+            GlobalUnlock(daten);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void Hauptfenster::OeffneAdresse(const std::string& adresse) {
+    ShellExecuteW(fenster_, L"open", Breit(adresse).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void Hauptfenster::Ansagen(const std::string& text) {
+    SetWindowTextW(ansage_, Breit(text).c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, ansage_, OBJID_CLIENT, CHILDID_SELF);
+}
+
 }  // namespace ww::win32

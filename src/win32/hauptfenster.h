@@ -2,7 +2,6 @@
 // The main window on the plain Win32 API: controls from the plan, events to
 // HauptfensterLogik, and the logic's display calls to the controls.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <array>
 #include <filesystem>
@@ -23,45 +22,49 @@ public:
     Hauptfenster(const Hauptfenster&) = delete;
     Hauptfenster& operator=(const Hauptfenster&) = delete;
 
-    // Shows the window centred on its monitor and gives the field the focus.
+    // Shows the window centred on its monitor's work area and gives the
+    // amount field the focus.
     void Zeige(int wie = SW_SHOWNORMAL);
-    // The window's keys and the dialog keys (Tab) for a message of the loop;
-    // true when the message has been dealt with.
+    // The window's keys (F1, F2, F4, Shift+F4, Ctrl+C, Ctrl+V) and the
+    // dialog keys (Tab) for a message of the loop; true when dealt with.
     bool Vorab(MSG& nachricht);
 
     HWND Fenster() const { return fenster_; }
     HauptfensterLogik& Logik() { return logik_; }
-    // Gone once the window is destroyed (after the close box or WM_CLOSE).
+    // False once the window is gone (after the close box or WM_CLOSE).
     bool Offen() const { return fenster_ != nullptr; }
+    // The window's DPI as it lays itself out.
+    UINT Dpi() const { return dpi_; }
 
 private:
     static LRESULT CALLBACK Fensterprozedur(HWND h, UINT m, WPARAM w, LPARAM l);
-    static LRESULT CALLBACK Feldprozedur(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
-                                         DWORD_PTR daten);
-    static LRESULT CALLBACK Ergebnisprozedur(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
-                                             DWORD_PTR daten);
-    static LRESULT CALLBACK Logoprozedur(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
+    static LRESULT CALLBACK Kindprozedur(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
                                          DWORD_PTR daten);
     LRESULT Verarbeite(UINT m, WPARAM w, LPARAM l);
     LRESULT Feld(HWND h, UINT m, WPARAM w, LPARAM l);
+    LRESULT Anker(HWND h, UINT m, WPARAM w, LPARAM l);
 
+    HWND Kind(std::string_view name) const;
+    HWND NeuesKind(const wchar_t* klasse, std::string_view name, DWORD stil,
+                   const std::string& text = {}, DWORD erweitert = 0);
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
-    void Layout();  // places and sizes everything for dpi_
+    void ErzeugeHinweise();
+    void NeueSchriften();
+    void Layout();
+    void PasseLabelAn(HWND label);
     void Male(HDC dc);
     void ZeichneKnopf(const DRAWITEMSTRUCT& d);
     void Befehl(int kennung, int art, HWND kind);
-    void Zeichen(wchar_t zeichen);
-    void FeldEinfuegen();
     void ZeigeFormat();
     void ZeigeRoh();
     void SetzeFeldtext(const std::string& text);
     std::string Feldtext() const;
-    void PasseGroesseAn();  // the label sizes to their texts
-    void PasseLabelAn(HWND label);
-    void Zentriere();
-    void BleibAufDemSchirm();
+    Feldzustand Feldstand() const;
+    void FeldEinfuegen();
+    void Platziere(int aeussereHoehe, bool mittig);
     void WendeImmerObenAn();
+    void NeueFarben();
 
     // HauptfensterAnzeige
     std::string Betrag() const override;
@@ -88,8 +91,30 @@ private:
 
     HINSTANCE instanz_;
     HWND fenster_ = nullptr;
+    HWND feld_ = nullptr;
+    HWND hinweise_ = nullptr;  // the tool tips
+    HWND ansage_ = nullptr;    // what a screen reader is to say
+    HMENU menue_ = nullptr;
+    UINT dpi_ = kStandardDpi;
+    Fensterfarben farben_{};
+    GdiObjekt<HBRUSH> grund_, band_;
+    GdiObjekt<HFONT> fensterschrift_, feldschrift_, arialFett_;
+    std::array<HWND, kErgebniszeilen.size()> ergebnisse_{};
+    std::array<std::string, kErgebniszeilen.size()> ergebnisNamen_{};
+    std::array<HWND, 3> fremdNamen_{}, fremdCodes_{};
+    std::array<std::string, 2> knopfCodes_;  // shown on sbEingabe, sbAusgabe
+    bool erweitertBild_ = false;
+    int aeussereHoehe_ = kErweitertHoehe;
+    // The amount field: the raw text while it has the focus; the grouped
+    // display otherwise, with the raw text kept here.
+    std::string rohtext_;
+    bool formatiert_ = false;
+    bool stumm_ = false;  // own changes of the field's text are no edits
+    HWND letzterFokus_ = nullptr;
+    bool gezeigt_ = false;
+    bool dialogOffen_ = false;
+    int menueSlot_ = 0;  // the caller's currency while the menu opens
     HauptfensterLogik logik_;
-    // ... controls and state follow in the implementation
 };
 
 }  // namespace ww::win32
