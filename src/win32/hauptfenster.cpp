@@ -12,6 +12,7 @@
 #include "ressourcen.h"
 #include "ui/lage.h"
 #include "ui/zeilen.h"
+#include "win32/ansage.h"
 #include "win32/bilder.h"
 #include "win32/fehleranzeige.h"
 #include "win32/info.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr wchar_t kKlasse[] = L"WechselwerkHauptfenster";
 // Marks a label that lies on a band (GWLP_USERDATA).
 constexpr LONG_PTR kAufBand = 1;
+constexpr UINT_PTR kAnsageUhr = 1;
 
 const Element& Plan(std::string_view name) {
     return PlanElement(kHauptfensterPlan, name);
@@ -653,6 +655,13 @@ LRESULT Hauptfenster::Verarbeite(UINT m, WPARAM w, LPARAM l) {
                 return TRUE;
             }
             break;
+        case WM_TIMER:
+            if (w == kAnsageUhr) {
+                KillTimer(fenster_, kAnsageUhr);
+                SageAn(fenster_, ansage_, ansagetext_);
+                return 0;
+            }
+            break;
         case WM_COMMAND:
             Befehl(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l));
             return 0;
@@ -867,8 +876,10 @@ void Hauptfenster::OeffneAdresse(const std::string& adresse) {
 }
 
 void Hauptfenster::Ansagen(const std::string& text) {
-    SetWindowTextW(ansage_, Breit(text).c_str());
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, ansage_, OBJID_CLIENT, CHILDID_SELF);
+    // Said after half a second of quiet, the newest text only, so that
+    // typing is not talked over.
+    ansagetext_ = text;
+    SetTimer(fenster_, kAnsageUhr, 500, nullptr);
 }
 
 }  // namespace ww::win32

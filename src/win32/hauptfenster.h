@@ -94,6 +94,7 @@ private:
     HWND feld_ = nullptr;
     HWND hinweise_ = nullptr;  // the tool tips
     HWND ansage_ = nullptr;    // what a screen reader is to say
+    std::string ansagetext_;
     HMENU menue_ = nullptr;
     UINT dpi_ = kStandardDpi;
     Fensterfarben farben_{};
