@@ -4,6 +4,7 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
@@ -278,6 +279,7 @@ void Hauptfenster::Layout() {
         PasseLabelAn(Kind(p.ergebnis.name));
     }
     PasseLabelAn(Kind(kAusgabeLabel));
+    if (formatiert_) RueckeNachRechts();
     InvalidateRect(fenster_, nullptr, TRUE);
 }
 
@@ -457,14 +459,33 @@ void Hauptfenster::ZeigeFormat() {
     rohtext_ = Feldtext();
     formatiert_ = true;
     SendMessageW(feld_, EM_SETLIMITTEXT, 0, 0);  // the grouped display may be longer
-    SetWindowLongPtrW(feld_, GWL_STYLE, (GetWindowLongPtrW(feld_, GWL_STYLE) & ~ES_LEFT) | ES_RIGHT);
     SetzeFeldtext(BetragsAnzeige(rohtext_, logik_.Stand().trennzeichen));
+    RueckeNachRechts();
+}
+
+void Hauptfenster::RueckeNachRechts() {
+    // An edit control keeps the alignment it was made with (Wine ignores a
+    // later ES_RIGHT); a left margin as wide as the free room puts the
+    // display against the right edge all the same.
+    const std::wstring text = Fenstertext(feld_);
+    HDC dc = GetDC(feld_);
+    HGDIOBJ alt = SelectObject(dc, feldschrift_.Get());
+    SIZE groesse{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &groesse);
+    SelectObject(dc, alt);
+    ReleaseDC(feld_, dc);
+    RECT innen{};
+    GetClientRect(feld_, &innen);
+    const int rand = Skaliert(2, dpi_);
+    const int frei = std::max(rand, static_cast<int>(innen.right - groesse.cx - rand - 1));
+    SendMessageW(feld_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(frei, rand));
+    InvalidateRect(feld_, nullptr, TRUE);
 }
 
 void Hauptfenster::ZeigeRoh() {
     if (!formatiert_) return;
     formatiert_ = false;
-    SetWindowLongPtrW(feld_, GWL_STYLE, GetWindowLongPtrW(feld_, GWL_STYLE) & ~ES_RIGHT);
+    SendMessageW(feld_, EM_SETMARGINS, EC_USEFONTINFO, 0);
     SetzeFeldtext(rohtext_);
     SendMessageW(feld_, EM_SETLIMITTEXT, kMaxBetragslaenge, 0);
 }
@@ -724,6 +745,7 @@ void Hauptfenster::SetzeBetrag(const std::string& roh) {
     if (formatiert_) {
         rohtext_ = roh;
         SetzeFeldtext(BetragsAnzeige(rohtext_, logik_.Stand().trennzeichen));
+        RueckeNachRechts();
     } else {
         SetzeFeldtext(roh);
         // The cursor after the text, as typing would leave it.

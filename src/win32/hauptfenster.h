@@ -58,6 +58,7 @@ private:
     void Befehl(int kennung, int art, HWND kind);
     void ZeigeFormat();
     void ZeigeRoh();
+    void RueckeNachRechts();
     void SetzeFeldtext(const std::string& text);
     std::string Feldtext() const;
     Feldzustand Feldstand() const;
