@@ -157,6 +157,10 @@ void Hauptfenster::ErzeugeSteuerelemente() {
         NeuesKind(WC_BUTTONW, name, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
                   std::string(e.zugName.empty() ? e.text : e.zugName));
     }
+    for (const char* name : {"sbEingabe", "sbAusgabe", "sbGroesse", "sbInfo"}) {
+        SetWindowSubclass(Kind(name), &Hauptfenster::Kindprozedur, 3,
+                          reinterpret_cast<DWORD_PTR>(this));
+    }
     knopfCodes_ = {std::string(Plan("sbEingabe").text), std::string(Plan("sbAusgabe").text)};
     NeuesKind(WC_BUTTONW, "Button2", BS_PUSHBUTTON, std::string(Plan("Button2").text));
     for (const char* name : {"Button1", "Button2"}) {
@@ -338,7 +342,11 @@ void Hauptfenster::ZeichneKnopf(const DRAWITEMSTRUCT& d) {
     RECT r = d.rcItem;
     FillRect(dc, &r, grund_);
     const bool gedrueckt = (d.itemState & ODS_SELECTED) != 0;
-    if (gedrueckt) DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+    if (gedrueckt) {
+        DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+    } else if (heiss_ == d.hwndItem) {
+        DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+    }
     const int kennung = static_cast<int>(d.CtlID);
     const int versatz = gedrueckt ? 1 : 0;
     RECT innen = r;
@@ -579,11 +587,73 @@ LRESULT Hauptfenster::Anker(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefSubclassProc(h, m, w, l);
 }
 
+LRESULT Hauptfenster::Knopf(HWND h, UINT m, WPARAM w, LPARAM l) {
+    switch (m) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            // A click does not take the keys from where they were; only Tab
+            // brings the focus to a flat button.
+            vorKlick_ = GetFocus();
+            break;
+        case WM_LBUTTONUP: {
+            const LRESULT r = DefSubclassProc(h, m, w, l);
+            if (vorKlick_ != nullptr && vorKlick_ != h && IsWindow(vorKlick_) && GetFocus() == h) {
+                SetFocus(vorKlick_);
+            }
+            vorKlick_ = nullptr;
+            return r;
+        }
+        case WM_MOUSEMOVE:
+            // Flat until the mouse is over it.
+            if (heiss_ != h) {
+                if (heiss_ != nullptr) InvalidateRect(heiss_, nullptr, TRUE);
+                heiss_ = h;
+                TRACKMOUSEEVENT t{sizeof t, TME_LEAVE, h, 0};
+                TrackMouseEvent(&t);
+                InvalidateRect(h, nullptr, TRUE);
+            }
+            break;
+        case WM_MOUSELEAVE:
+            if (heiss_ == h) heiss_ = nullptr;
+            InvalidateRect(h, nullptr, TRUE);
+            break;
+        case WM_GETDLGCODE: {
+            // Enter presses the button, as Space does.
+            LRESULT code = DefSubclassProc(h, m, w, l);
+            const auto* n = reinterpret_cast<const MSG*>(l);
+            if (n != nullptr && n->message == WM_KEYDOWN && n->wParam == VK_RETURN) {
+                code |= DLGC_WANTMESSAGE;
+            }
+            return code;
+        }
+        case WM_KEYDOWN:
+            if (w == VK_RETURN) {
+                SendMessageW(fenster_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(h), BN_CLICKED),
+                             reinterpret_cast<LPARAM>(h));
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (w == VK_RETURN) return 0;
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(h, m, w, l);
+}
+
 LRESULT CALLBACK Hauptfenster::Kindprozedur(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
                                             DWORD_PTR daten) {
     auto* selbst = reinterpret_cast<Hauptfenster*>(daten);
     if (m == WM_NCDESTROY) RemoveWindowSubclass(h, &Hauptfenster::Kindprozedur, id);
-    return id == 1 ? selbst->Feld(h, m, w, l) : selbst->Anker(h, m, w, l);
+    switch (id) {
+        case 1:
+            return selbst->Feld(h, m, w, l);
+        case 2:
+            return selbst->Anker(h, m, w, l);
+        default:
+            return selbst->Knopf(h, m, w, l);
+    }
 }
 
 LRESULT CALLBACK Hauptfenster::Fensterprozedur(HWND h, UINT m, WPARAM w, LPARAM l) {
@@ -671,7 +741,9 @@ LRESULT Hauptfenster::Verarbeite(UINT m, WPARAM w, LPARAM l) {
             return TRUE;
         }
         case WM_SETCURSOR:
-            if (reinterpret_cast<HWND>(w) == Kind("Image1")) {
+            if (const auto kind = reinterpret_cast<HWND>(w);
+                kind == Kind("Image1") || kind == Kind("sbEingabe") || kind == Kind("sbAusgabe") ||
+                kind == Kind("sbGroesse") || kind == Kind("sbInfo")) {
                 SetCursor(LoadCursorW(nullptr, IDC_HAND));
                 return TRUE;
             }
