@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -72,7 +71,8 @@ bool Lade(int id, Pixel& p) {
     constexpr LONG kGrenze = 1 << 14;
     if (kopf.biSize < sizeof(kopf) || kopf.biPlanes != 1 || kopf.biBitCount != 32 ||
         kopf.biCompression != BI_RGB || kopf.biWidth <= 0 || kopf.biWidth > kGrenze ||
-        kopf.biHeight == 0 || std::labs(kopf.biHeight) > kGrenze || kopf.biClrUsed > 256) {
+        kopf.biHeight == 0 || kopf.biHeight < -kGrenze || kopf.biHeight > kGrenze ||
+        kopf.biClrUsed > 256) {
         return false;
     }
     const int w = kopf.biWidth;
@@ -269,9 +269,9 @@ void ZeichneBild(HDC dc, Bildinhalt bild, const RECT& ziel, UINT dpi, COLORREF z
     const int w = Skaliert(art->breite, dpi);
     const int h = Skaliert(art->hoehe, dpi);
     if (w <= 0 || h <= 0) return;
-    // Centred in the box. A smaller box shows the middle (the "i" in its
-    // button); one a pixel smaller, the top left (the splash's banner, whose
-    // last row and column are spare), as the division rounds towards zero.
+    // Centred in the box, an odd pixel over going to the right or bottom. A
+    // smaller box shows the middle: the "i" in its button, or all of the
+    // banner but its spare last row and column in the splash's box.
     const int x = ziel.left + (ziel.right - ziel.left - w) / 2;
     const int y = ziel.top + (ziel.bottom - ziel.top - h) / 2;
     const int links = std::max<int>(x, ziel.left);

@@ -218,4 +218,19 @@ TEST(Zeichen, NothingForNoPictureOrAnEmptyBox) {
     }
 }
 
+// Drawing at ever new sizes, as on moving between monitors again and again,
+// keeps only a bounded number of scaled pictures; all else is freed. Wine
+// does not count GDI objects.
+TEST(Zeichen, KeepsABoundedNumberOfGdiObjects) {
+    Leinwand l(200, 200);
+    ASSERT_TRUE(l.Gut());
+    auto gdiObjekte = [] { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); };
+    const DWORD vorher = gdiObjekte();
+    if (vorher == 0) GTEST_SKIP() << "GetGuiResources counts no GDI objects here";
+    for (UINT dpi = 96; dpi < 96 + 300; ++dpi) {
+        ZeichneBild(l.Dc(), Bildinhalt::Logo, RECT{0, 0, 200, 200}, dpi, 0);
+    }
+    EXPECT_LE(gdiObjekte(), vorher + 50);
+}
+
 }  // namespace
