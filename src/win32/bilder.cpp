@@ -76,7 +76,7 @@ bool Lade(int id, Pixel& p) {
         return false;
     }
     const int w = kopf.biWidth;
-    const int h = static_cast<int>(std::labs(kopf.biHeight));
+    const int h = kopf.biHeight > 0 ? kopf.biHeight : -kopf.biHeight;
     const std::size_t zeile = std::size_t(w) * 4;
     const std::size_t lage = kopf.biSize + std::size_t(kopf.biClrUsed) * 4;
     if (lage > groesse || groesse - lage < zeile * std::size_t(h)) return false;
