@@ -1,0 +1,706 @@
+// The real Windows main window in the test's own process, over a settings
+// file of its own: driven by the messages that keys, clicks and the close box
+// send, and read back through window texts, styles, the clipboard and the
+// file. Menus and dialogs run their own loops; the test sees them through
+// the owner's WM_INITMENUPOPUP and WM_ENTERIDLE, as a hook of the owner would.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "settings/einstellungen.h"
+#include "ui/plan.h"
+#include "ui/zeilen.h"
+#include "win32/hauptfenster.h"
+#include "win32/kennungen.h"
+#include "win32/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ww::win32::Breit;
+using ww::win32::Hauptfenster;
+using ww::win32::Kennung;
+using ww::win32::MenueKennung;
+using ww::win32::Schmal;
+
+std::wstring Text(HWND h) {
+    const int n = GetWindowTextLengthW(h);
+    std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(h, text.data(), n + 1)));
+    return text;
+}
+
+std::optional<std::wstring> Zwischenablage() {
+    if (!OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (HANDLE daten = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* z = static_cast<const wchar_t*>(GlobalLock(daten))) {
+            text = z;
+            GlobalUnlock(daten);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void SetzeZwischenablage(const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL speicher = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(speicher), text.c_str(), bytes);
+    GlobalUnlock(speicher);
+    EXPECT_NE(SetClipboardData(CF_UNICODETEXT, speicher), nullptr);
+    CloseClipboard();
+}
+
+// The accessible name a screen reader gets for the control.
+std::wstring ZugName(HWND h) {
+    IAccessible* acc = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&acc))) ||
+        acc == nullptr) {
+        return {};
+    }
+    VARIANT selbst;
+    VariantInit(&selbst);
+    selbst.vt = VT_I4;
+    selbst.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring aus;
+    if (acc->get_accName(selbst, &name) == S_OK && name != nullptr) aus = name;
+    SysFreeString(name);
+    acc->Release();
+    return aus;
+}
+
+// The menu as it was while open.
+struct Menuebild {
+    std::vector<int> markiert;  // command ids with a check mark, submenu included
+    std::vector<std::wstring> weitere;  // the submenu's item texts
+    std::vector<int> weitereKennungen;
+    std::wstring untermenue;  // the last item's text, which opens the submenu
+};
+
+class Fenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        INITCOMMONCONTROLSEX cc{sizeof cc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&cc);
+        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+        // A directory only this test made, never one that was there before.
+        std::random_device zufall;
+        for (int versuch = 0; versuch < 100 && dir_.empty(); ++versuch) {
+            const fs::path name =
+                fs::temp_directory_path() / ("ww_fenster_" + std::to_string(zufall()));
+            std::error_code ec;
+            if (fs::create_directory(name, ec)) dir_ = name;
+        }
+        ASSERT_FALSE(dir_.empty());
+        datei_ = dir_ / ww::kEinstellungsDatei;
+        // Whatever an earlier test left pressed is released.
+        BYTE tasten[256]{};
+        SetKeyboardState(tasten);
+        // Every modal loop dispatches the thread's timers: the watch sees a
+        // dialog however it was opened.
+        aktuell_ = this;
+        wache_ = SetTimer(nullptr, 0, 50, &Fenster::Wache);
+        ASSERT_NE(wache_, 0u);
+    }
+
+    void TearDown() override {
+        haupt_.reset();
+        Pumpe([] { return true; });
+        KillTimer(nullptr, wache_);
+        aktuell_ = nullptr;
+        CoUninitialize();
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+        EXPECT_TRUE(dialoge_.empty()) << "unexpected dialog: " << Schmal(dialoge_.front());
+    }
+
+    // Creates the window over the file, which holds `ini` when given, and shows it.
+    void Oeffne(const std::optional<std::string>& ini = std::nullopt) {
+        if (ini) std::ofstream(datei_, std::ios::binary) << *ini;
+        haupt_ = std::make_unique<Hauptfenster>(GetModuleHandleW(nullptr), datei_);
+        fenster_ = haupt_->Fenster();
+        ASSERT_TRUE(SetWindowSubclass(fenster_, &Fenster::Beobachter, 1,
+                                      reinterpret_cast<DWORD_PTR>(this)));
+        haupt_->Zeige();
+        ASSERT_TRUE(Pumpe([this] { return GetFocus() == Kind("edWaehrung"); }))
+            << "the amount field never got the focus";
+        const ww::Trennzeichen& t = haupt_->Logik().Stand().trennzeichen;
+        dezimal_ = Breit(t.dezimal);
+        tausender_ = Breit(t.tausender);
+    }
+
+    HWND Kind(std::string_view name) const {
+        return GetDlgItem(fenster_, Kennung(ww::kHauptfensterPlan, name));
+    }
+    std::wstring Text(std::string_view name) const { return ::Text(Kind(name)); }
+
+    // A number as the window writes it under the user's separators; the
+    // tests spell it the German way.
+    std::wstring Ortsueblich(std::wstring_view deutsch) const {
+        std::wstring aus;
+        for (const wchar_t z : deutsch) {
+            aus += z == L',' ? dezimal_ : z == L'.' ? tausender_ : std::wstring(1, z);
+        }
+        return aus;
+    }
+
+    // Dispatches the thread's messages as the program's loop does, until
+    // `bis` holds; false when it has not after a generous limit.
+    bool Pumpe(const std::function<bool()>& bis) {
+        const ULONGLONG ende = GetTickCount64() + 20000;
+        for (;;) {
+            MSG n;
+            while (PeekMessageW(&n, nullptr, 0, 0, PM_REMOVE)) {
+                if (n.message == WM_QUIT) continue;  // the window's end; the test goes on
+                if (haupt_ != nullptr && haupt_->Vorab(n)) continue;
+                TranslateMessage(&n);
+                DispatchMessageW(&n);
+            }
+            if (bis()) return true;
+            if (GetTickCount64() > ende) return false;
+            MsgWaitForMultipleObjectsEx(0, nullptr, 100, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        }
+    }
+    // Everything queued so far, and what that queues in turn.
+    void Leere() { Pumpe([] { return true; }); }
+
+    // Characters as typed into the amount field: "," stands for the decimal key.
+    void Tippe(std::wstring_view zeichen) {
+        for (wchar_t z : zeichen) {
+            if (z == L',') z = dezimal_.at(0);
+            PostMessageW(GetFocus(), WM_CHAR, z, 1);
+            Leere();
+        }
+    }
+
+    // A key through the program's loop, with Ctrl and Shift as given.
+    void Taste(UINT vk, bool strg = false, bool umschalt = false) {
+        BYTE tasten[256]{};
+        if (strg) tasten[VK_CONTROL] = tasten[VK_LCONTROL] = 0x80;
+        if (umschalt) tasten[VK_SHIFT] = tasten[VK_LSHIFT] = 0x80;
+        SetKeyboardState(tasten);
+        HWND ziel = GetFocus() != nullptr ? GetFocus() : fenster_;
+        PostMessageW(ziel, WM_KEYDOWN, vk, 1);
+        Leere();
+        PostMessageW(ziel, WM_KEYUP, vk, 0xC0000001);
+        Leere();
+        BYTE los[256]{};
+        SetKeyboardState(los);
+    }
+
+    // Opens the currency menu by `oeffnen`, records it while it is open and
+    // closes it without a choice.
+    Menuebild Menue(const std::function<void()>& oeffnen) {
+        Menuebild bild;
+        bool gesehen = false;
+        menueAktion_ = [&](HMENU m) {
+            for (HMENU teil : {m, GetSubMenu(m, GetMenuItemCount(m) - 1)}) {
+                for (int i = 0; i < GetMenuItemCount(teil); ++i) {
+                    const UINT id = GetMenuItemID(teil, i);
+                    if (id != static_cast<UINT>(-1) &&
+                        (GetMenuState(teil, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED)) {
+                        bild.markiert.push_back(static_cast<int>(id));
+                    }
+                }
+            }
+            wchar_t puffer[128]{};
+            GetMenuStringW(m, static_cast<UINT>(GetMenuItemCount(m) - 1), puffer, 128,
+                           MF_BYPOSITION);
+            bild.untermenue = puffer;
+            HMENU weitere = GetSubMenu(m, GetMenuItemCount(m) - 1);
+            for (int i = 0; weitere != nullptr && i < GetMenuItemCount(weitere); ++i) {
+                GetMenuStringW(weitere, static_cast<UINT>(i), puffer, 128, MF_BYPOSITION);
+                bild.weitere.emplace_back(puffer);
+                bild.weitereKennungen.push_back(static_cast<int>(GetMenuItemID(weitere, i)));
+            }
+            gesehen = true;
+        };
+        oeffnen();
+        EXPECT_TRUE(Pumpe([&] { return gesehen; })) << "no menu opened";
+        menueAktion_ = nullptr;
+        return bild;
+    }
+
+    // Closes the window as the close box does and waits until it is gone.
+    void Schliesse() {
+        PostMessageW(fenster_, WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_TRUE(Pumpe([this] { return !haupt_->Offen(); })) << "the window stayed open";
+    }
+
+    ww::Einstellungen Gespeichert() const { return ww::Lade(datei_, ww::Trennzeichen{}); }
+
+    int ClientHoehe() const {
+        RECT r{};
+        GetClientRect(fenster_, &r);
+        return r.bottom - r.top;
+    }
+
+    // Sees the owner's side of a menu: it is closed at once, after
+    // menueAktion_ has looked at it. A dialog that says it waits is looked at.
+    static LRESULT CALLBACK Beobachter(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR,
+                                       DWORD_PTR daten) {
+        auto* selbst = reinterpret_cast<Fenster*>(daten);
+        if (m == WM_INITMENUPOPUP && HIWORD(l) == FALSE && selbst->offenesMenue_ == nullptr) {
+            selbst->offenesMenue_ = reinterpret_cast<HMENU>(w);
+        } else if (m == WM_ENTERIDLE && w == MSGF_MENU && selbst->offenesMenue_ != nullptr) {
+            HMENU menue = selbst->offenesMenue_;
+            selbst->offenesMenue_ = nullptr;
+            if (selbst->menueAktion_) selbst->menueAktion_(menue);
+            EndMenu();
+        } else if (m == WM_ENTERIDLE && w == MSGF_DIALOGBOX) {
+            Wache(nullptr, 0, 0, 0);  // sooner than the timer, where a dialog says it waits
+        } else if (m == WM_NCDESTROY) {
+            RemoveWindowSubclass(h, &Fenster::Beobachter, 1);
+        }
+        return DefSubclassProc(h, m, w, l);
+    }
+
+    // A dialog of the thread (Wine's message box sends its owner no
+    // WM_ENTERIDLE) goes to dialogAktion_, or, when none waits for it, is
+    // noted as unexpected and cancelled, so that no test hangs in a box.
+    static void CALLBACK Wache(HWND, UINT, UINT_PTR, DWORD) {
+        Fenster* selbst = aktuell_;
+        if (selbst == nullptr) return;
+        std::vector<HWND> dialoge;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND h, LPARAM l) -> BOOL {
+                wchar_t klasse[16]{};
+                GetClassNameW(h, klasse, 16);
+                if (IsWindowVisible(h) && std::wstring_view(klasse) == L"#32770") {
+                    reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&dialoge));
+        for (HWND dialog : dialoge) {
+            if (std::find(selbst->gesehen_.begin(), selbst->gesehen_.end(), dialog) !=
+                selbst->gesehen_.end()) {
+                continue;
+            }
+            selbst->gesehen_.push_back(dialog);
+            if (selbst->dialogAktion_) {
+                auto aktion = std::move(selbst->dialogAktion_);
+                selbst->dialogAktion_ = nullptr;
+                aktion(dialog);
+            } else {
+                std::wstring texte;
+                for (HWND k = GetWindow(dialog, GW_CHILD); k != nullptr;
+                     k = GetWindow(k, GW_HWNDNEXT)) {
+                    texte += ::Text(k) + L" | ";
+                }
+                selbst->dialoge_.push_back(texte);
+                PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+            }
+        }
+    }
+    static inline Fenster* aktuell_ = nullptr;
+
+    fs::path dir_, datei_;
+    std::unique_ptr<Hauptfenster> haupt_;
+    HWND fenster_ = nullptr;
+    std::wstring dezimal_ = L",", tausender_ = L".";
+    HMENU offenesMenue_ = nullptr;
+    std::function<void(HMENU)> menueAktion_;
+    std::function<void(HWND)> dialogAktion_;
+    std::vector<std::wstring> dialoge_;  // unexpected ones
+    std::vector<HWND> gesehen_;
+    UINT_PTR wache_ = 0;
+};
+
+// The window's rows as Tippe leaves them; German numbers, DEM in, EUR out.
+struct Tippfall {
+    const char* name;
+    const wchar_t* tasten;
+    const wchar_t* feld;
+    const wchar_t* ausgabe;
+};
+
+void PrintTo(const Tippfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class Tippen : public Fenster, public ::testing::WithParamInterface<Tippfall> {};
+
+TEST_P(Tippen, FeldUndErgebnisse) {
+    Oeffne();
+    const Tippfall& f = GetParam();
+    Tippe(f.tasten);
+    EXPECT_EQ(Text("edWaehrung"), Ortsueblich(f.feld));
+    EXPECT_EQ(Text(ww::kAusgabeLabel), Ortsueblich(f.ausgabe));
+    EXPECT_EQ(Text("lEuro"), Ortsueblich(f.ausgabe));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasten, Tippen,
+    ::testing::Values(Tippfall{"Hundert", L"100", L"100", L"51,13"},
+                      // Refused keys leave field and results as they were.
+                      Tippfall{"Buchstabe", L"100x", L"100", L"51,13"},
+                      Tippfall{"MinusUndPlus", L"-1+00", L"100", L"51,13"},
+                      Tippfall{"ZweitesKomma", L"1,2,", L"1,2", L"0,61"},
+                      Tippfall{"DritteNachkommastelle", L"1,234", L"1,23", L"0,63"},
+                      // C and Enter clear the amount.
+                      Tippfall{"C", L"100C", L"", L"0,00"},
+                      Tippfall{"Enter", L"100\r", L"", L"0,00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Fenster, HundertMarkInAllenZeilen) {
+    Oeffne();
+    Tippe(L"100");
+    for (const auto& [name, wert] :
+         {std::pair{"lDeutschland", L"100,00"}, {"lFrankreich", L"335,39"},
+          {"lItalien", L"98.999,91"}, {"lFremd1Wert", L"59,91"}}) {
+        EXPECT_EQ(Text(name), Ortsueblich(wert)) << name;
+    }
+}
+
+TEST_F(Fenster, StrgCKopiertDasAusgabeergebnis) {
+    Oeffne();
+    Tippe(L"100");
+    SetzeZwischenablage(L"vorher");
+    Taste('C', true);
+    EXPECT_EQ(Zwischenablage(), Ortsueblich(L"51,13"));
+    EXPECT_EQ(Text("edWaehrung"), L"100");  // no "C" typed, nothing cleared
+}
+
+TEST_F(Fenster, DoppelklickAufErgebnisKopiertEs) {
+    Oeffne();
+    Tippe(L"100");
+    SendMessageW(Kind("lFrankreich"), WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+    Leere();
+    EXPECT_EQ(Zwischenablage(), Ortsueblich(L"335,39"));
+}
+
+struct Einfuegefall {
+    const char* name;
+    const wchar_t* ablage;  // German; null: the clipboard holds no text
+    const wchar_t* feld;
+    const wchar_t* deutschland;
+};
+
+void PrintTo(const Einfuegefall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class Einfuegen : public Fenster, public ::testing::WithParamInterface<Einfuegefall> {
+protected:
+    void Bereite() {
+        Oeffne();
+        Tippe(L"12");
+        if (GetParam().ablage == nullptr) {
+            ASSERT_TRUE(OpenClipboard(nullptr));
+            EmptyClipboard();
+            CloseClipboard();
+        } else {
+            SetzeZwischenablage(Ortsueblich(GetParam().ablage));
+        }
+    }
+    void Pruefe() {
+        EXPECT_EQ(Text("edWaehrung"), Ortsueblich(GetParam().feld));
+        EXPECT_EQ(Text("lDeutschland"), Ortsueblich(GetParam().deutschland));
+    }
+};
+
+TEST_P(Einfuegen, DoppelklickAufsFeld) {
+    Bereite();
+    SendMessageW(Kind("edWaehrung"), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    Leere();
+    Pruefe();
+}
+
+TEST_P(Einfuegen, StrgV) {
+    Bereite();
+    Taste('V', true);
+    Pruefe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ablage, Einfuegen,
+    ::testing::Values(Einfuegefall{"Betrag", L"1955,83", L"1955,83", L"1.955,83"},
+                      Einfuegefall{"Gruppiert", L"1.234,5", L"1234,5", L"1.234,50"},
+                      // What is no number changes nothing, without an error box.
+                      Einfuegefall{"KeineZahl", L"abc", L"12", L"12,00"},
+                      // A negative amount clears the field, as the shared rules have it.
+                      Einfuegefall{"Negativ", L"-5", L"", L"0,00"},
+                      Einfuegefall{"Leer", nullptr, L"12", L"12,00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Fenster, F2SchaltetDieHoeheUmUndDasSchliessenSpeichertSie) {
+    Oeffne();  // no file: compact
+    const UINT dpi = haupt_->Dpi();
+    const int kompakt = ww::win32::Skaliert(ww::kKompakthoehe - ww::kRahmenhoehe, dpi);
+    const int erweitert = ww::win32::Skaliert(ww::kErweitertHoehe - ww::kRahmenhoehe, dpi);
+    EXPECT_EQ(ClientHoehe(), kompakt);
+    RECT vorher{};
+    GetWindowRect(fenster_, &vorher);
+
+    Taste(VK_F2);
+    EXPECT_EQ(ClientHoehe(), erweitert);
+    EXPECT_EQ(Text("sbGroesse"), L"Nur das Ergebnis zeigen");
+    RECT nachher{};
+    GetWindowRect(fenster_, &nachher);
+    EXPECT_EQ(nachher.top, vorher.top);  // the top-left corner stays
+    EXPECT_EQ(nachher.left, vorher.left);
+    Taste(VK_F2);
+    EXPECT_EQ(ClientHoehe(), kompakt);
+    SendMessageW(Kind("sbGroesse"), BM_CLICK, 0, 0);  // the button does the same
+    Leere();
+    EXPECT_EQ(ClientHoehe(), erweitert);
+
+    Schliesse();
+    const ww::Einstellungen e = Gespeichert();
+    EXPECT_EQ(e.status, ww::Dateistatus::Gelesen);
+    EXPECT_TRUE(e.maximized);
+}
+
+TEST_F(Fenster, GespeicherteAnsichtGiltBeimStart) {
+    Oeffne("[Ansicht]\r\nMaximized=1\r\nW=6\r\nA=14\r\n");
+    EXPECT_EQ(ClientHoehe(),
+              ww::win32::Skaliert(ww::kErweitertHoehe - ww::kRahmenhoehe, haupt_->Dpi()));
+    EXPECT_NE(Text("sbEingabe").find(L"(ITL)"), std::wstring::npos) << Schmal(Text("sbEingabe"));
+    EXPECT_NE(Text("sbAusgabe").find(L"(USD)"), std::wstring::npos) << Schmal(Text("sbAusgabe"));
+}
+
+// How a test opens the currency menu of a button, and what it then marks.
+struct Menuefall {
+    const char* name;
+    const char* knopf;
+    UINT taste;  // 0: a click on the button
+    bool umschalt;
+    int markiert;
+};
+
+void PrintTo(const Menuefall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class Waehrungsmenue : public Fenster, public ::testing::WithParamInterface<Menuefall> {
+protected:
+    void Oeffnen() {
+        if (GetParam().taste != 0) {
+            Taste(GetParam().taste, false, GetParam().umschalt);
+        } else {
+            SendMessageW(Kind(GetParam().knopf), BM_CLICK, 0, 0);
+            Leere();
+        }
+    }
+};
+
+TEST_P(Waehrungsmenue, MarkiertDieWaehrungDesKnopfsUndWaehltFuerIhn) {
+    const Menuefall& f = GetParam();
+    Oeffne();  // DEM in, EUR out
+    Tippe(L"100");
+    const std::string andererKnopf = f.knopf == std::string("sbEingabe") ? "sbAusgabe" : "sbEingabe";
+    const std::wstring anderer = Text(andererKnopf);
+
+    const Menuebild bild = Menue([this] { Oeffnen(); });
+    EXPECT_EQ(bild.markiert, std::vector<int>{MenueKennung(f.markiert)});
+
+    // The choice arrives as the menu sends it once it has closed.
+    SendMessageW(fenster_, WM_COMMAND, MAKEWPARAM(MenueKennung(3), 0), 0);
+    Leere();
+    EXPECT_NE(Text(f.knopf).find(L"(ESP)"), std::wstring::npos) << Schmal(Text(f.knopf));
+    EXPECT_EQ(Text(andererKnopf), anderer);
+    // 100 DEM are 8.507,18 ESP; 100 ESP are 0,60 EUR.
+    EXPECT_EQ(Text(ww::kAusgabeLabel),
+              Ortsueblich(f.knopf == std::string("sbEingabe") ? L"0,60" : L"8.507,18"));
+
+    // Opened again, the menu marks the new currency only.
+    EXPECT_EQ(Menue([this] { Oeffnen(); }).markiert, std::vector<int>{MenueKennung(3)});
+
+    Schliesse();
+    const ww::Einstellungen e = Gespeichert();
+    EXPECT_EQ(e.w, f.knopf == std::string("sbEingabe") ? 3 : 2);
+    EXPECT_EQ(e.a, f.knopf == std::string("sbEingabe") ? ww::kEuroSlot : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aufrufe, Waehrungsmenue,
+    ::testing::Values(Menuefall{"KlickEingabe", "sbEingabe", 0, false, 2},
+                      Menuefall{"KlickAusgabe", "sbAusgabe", 0, false, ww::kEuroSlot},
+                      Menuefall{"F4", "sbEingabe", VK_F4, false, 2},
+                      Menuefall{"UmschaltF4", "sbAusgabe", VK_F4, true, ww::kEuroSlot}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Fenster, UntermenueHaeltDieNeunWeiterenEuroWaehrungen) {
+    Oeffne();
+    const Menuebild bild = Menue([this] { Taste(VK_F4); });
+    EXPECT_EQ(Schmal(bild.untermenue), ww::kUntermenuetext);
+    ASSERT_EQ(bild.weitere.size(), ww::kWeitereMenue.size());
+    for (std::size_t i = 0; i < ww::kWeitereMenue.size(); ++i) {
+        EXPECT_EQ(Schmal(bild.weitere[i]), ww::kWeitereMenue[i].text);
+        EXPECT_EQ(bild.weitereKennungen[i], MenueKennung(ww::kWeitereMenue[i].slot));
+    }
+}
+
+TEST_F(Fenster, FremdwaehrungenAusDerDateiInZeilenUndMenue) {
+    Oeffne("[Kurse]\r\nEins=2\r\n[ISO]\r\nEins=CHF\r\n[Bezeichnung]\r\nEins=Franken\r\n"
+           "Zwei=-\r\n");
+    EXPECT_EQ(Text("lFremd1Text"), L"Franken");
+    EXPECT_EQ(Text("lFremd1Iso"), L"CHF");
+    Tippe(L"100");
+    EXPECT_EQ(Text("lFremd1Wert"), Ortsueblich(L"102,26"));
+    HMENU gesehen = nullptr;
+    UINT zweiter = 0;
+    wchar_t erster[64]{};
+    menueAktion_ = [&](HMENU m) {
+        gesehen = m;
+        GetMenuStringW(m, static_cast<UINT>(MenueKennung(14)), erster, 64, MF_BYCOMMAND);
+        zweiter = GetMenuState(m, static_cast<UINT>(ww::kErsterFremdeintrag + 1), MF_BYPOSITION);
+    };
+    Taste(VK_F4);
+    ASSERT_TRUE(Pumpe([&] { return gesehen != nullptr; }));
+    menueAktion_ = nullptr;
+    EXPECT_STREQ(erster, L"Franken");
+    // A name "-" is a separator line that cannot be chosen.
+    EXPECT_NE(zweiter, static_cast<UINT>(-1));
+    EXPECT_TRUE(zweiter & MF_SEPARATOR) << zweiter;
+}
+
+struct ObenFall {
+    const char* name;
+    const char* ini;
+    bool oben;
+};
+
+void PrintTo(const ObenFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class ImmerOben : public Fenster, public ::testing::WithParamInterface<ObenFall> {};
+
+TEST_P(ImmerOben, NachDerDatei) {
+    Oeffne(GetParam().ini);
+    EXPECT_EQ((GetWindowLongW(fenster_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, GetParam().oben);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, ImmerOben,
+                         ::testing::Values(ObenFall{"An", "[Ansicht]\r\nOntop=1\r\n", true},
+                                           ObenFall{"Aus", "[Ansicht]\r\nOntop=0\r\n", false},
+                                           ObenFall{"OhneSchluessel", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Fenster, InfoOeffnetMitF1UndAbbrechenAendertNichts) {
+    const std::string ini =
+        "[Kurse]\r\nEins=2\r\n[ISO]\r\nEins=CHF\r\n[Bezeichnung]\r\nEins=Franken\r\n";
+    Oeffne(ini);
+    Tippe(L"100");
+    HWND dialog = nullptr;
+    bool warModal = false;
+    dialogAktion_ = [&](HWND d) {
+        dialog = d;
+        warModal = !IsWindowEnabled(fenster_);
+        PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+    };
+    Taste(VK_F1);
+    ASSERT_TRUE(Pumpe([&] { return dialog != nullptr && !IsWindow(dialog); }))
+        << "F1 opened no dialog";
+    EXPECT_TRUE(warModal);
+    EXPECT_TRUE(IsWindowEnabled(fenster_));
+    EXPECT_EQ(GetFocus(), Kind("edWaehrung"));
+    EXPECT_EQ(Text("lFremd1Text"), L"Franken");
+    EXPECT_EQ(Text("lFremd1Wert"), Ortsueblich(L"102,26"));
+    EXPECT_EQ((GetWindowLongW(fenster_, GWL_EXSTYLE) & WS_EX_TOPMOST), 0);
+    std::ifstream f(datei_, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), ini);
+}
+
+TEST_F(Fenster, TabFolge) {
+    Oeffne();
+    const std::vector<std::string> folge{"edWaehrung", "sbEingabe", "sbAusgabe", "sbGroesse",
+                                         "sbInfo", "edWaehrung"};
+    for (std::size_t i = 0; i + 1 < folge.size(); ++i) {
+        EXPECT_EQ(GetNextDlgTabItem(fenster_, Kind(folge[i]), FALSE), Kind(folge[i + 1]))
+            << folge[i];
+    }
+    // The same by the Tab key through the program's loop, and back with Shift+Tab.
+    for (std::size_t i = 0; i + 1 < folge.size(); ++i) {
+        Taste(VK_TAB);
+        EXPECT_EQ(GetFocus(), Kind(folge[i + 1])) << "Tab after " << folge[i];
+    }
+    Taste(VK_TAB, false, true);
+    EXPECT_EQ(GetFocus(), Kind("sbInfo"));
+}
+
+TEST_F(Fenster, TastenGeltenAuchAufDenKnoepfen) {
+    Oeffne();
+    Tippe(L"100");
+    SetFocus(Kind("sbInfo"));
+    Leere();
+    ASSERT_EQ(GetFocus(), Kind("sbInfo"));
+    Taste(VK_F2);
+    EXPECT_TRUE(haupt_->Logik().Erweitert());
+    Taste('C', true);
+    EXPECT_EQ(Zwischenablage(), Ortsueblich(L"51,13"));
+}
+
+TEST_F(Fenster, JedesSichtbareElementHatEinenNamen) {
+    Oeffne();
+    ASSERT_EQ(GetFocus(), Kind("edWaehrung"));
+    for (const auto& [element, name] :
+         {std::pair{"edWaehrung", L"Betrag"},
+          {"sbEingabe", L"Eingabewährung: Deutsche Mark (DEM)"},
+          {"sbAusgabe", L"Ausgabewährung: Euro (EUR)"},
+          {"sbGroesse", L"Alle Währungen zeigen"},
+          {"sbInfo", L"Info und Fremdwährungen"},
+          {"Image1", L"Logo der Brennholtbank"}}) {
+        EXPECT_EQ(ZugName(Kind(element)), name) << element;
+    }
+    // A result is read with the currency it stands for, not as a bare number.
+    EXPECT_NE(ZugName(Kind(ww::kAusgabeLabel)).find(L"Euro"), std::wstring::npos)
+        << Schmal(ZugName(Kind(ww::kAusgabeLabel)));
+    struct Sammlung {
+        std::vector<HWND> kinder;
+    } s;
+    EnumChildWindows(
+        fenster_,
+        [](HWND h, LPARAM l) -> BOOL {
+            reinterpret_cast<Sammlung*>(l)->kinder.push_back(h);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    int gesehen = 0;
+    for (HWND h : s.kinder) {
+        RECT r{};
+        GetClientRect(h, &r);
+        if (!IsWindowVisible(h) || IsRectEmpty(&r)) continue;  // nothing to see
+        ++gesehen;
+        EXPECT_NE(ZugName(h), L"") << "control " << GetDlgCtrlID(h);
+    }
+    EXPECT_GT(gesehen, 40);
+}
+
+TEST_F(Fenster, UnbeschreibbareDateiMeldetBeimSchliessenUndSchliesstDoch) {
+    // The settings file's place is a directory: it reads as no file and cannot be written.
+    fs::create_directory(datei_);
+    Oeffne();
+    std::wstring meldung;
+    dialogAktion_ = [&](HWND d) {
+        meldung = ::Text(GetDlgItem(d, 0xFFFF));  // a message box's text
+        PostMessageW(d, WM_COMMAND, IDOK, 0);
+    };
+    Schliesse();
+    EXPECT_NE(meldung.find(L"kann nicht geschrieben werden"), std::wstring::npos)
+        << Schmal(meldung);
+}
+
+}  // namespace
