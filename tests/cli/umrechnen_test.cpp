@@ -473,6 +473,18 @@ TEST_F(Umrechnen, VersionMitLizenz) {
     }
 }
 
+// The tool's own texts end their lines in a bare "\n" on Windows as well: the
+// streams are binary, so no CR comes in on the way out.
+TEST_F(Umrechnen, EigeneTexteOhneWagenruecklauf) {
+    for (const std::vector<std::string>& argumente :
+         std::vector<std::vector<std::string>>{{"--hilfe"}, {"--version"}, {"--von", "DEM"}}) {
+        const Lauf lauf = Starte(argumente);
+        const std::string text = lauf.aus + lauf.fehler;
+        EXPECT_NE(text.find('\n'), std::string::npos) << argumente.front();
+        EXPECT_EQ(text.find('\r'), std::string::npos) << argumente.front();
+    }
+}
+
 #ifndef _WIN32
 // Help and version that could not be written are no success either.
 TEST_F(Umrechnen, HilfeAufVollePlatte) {
