@@ -588,6 +588,8 @@ void PrintTo(const ObenFall& f, std::ostream* os) {
 
 class ImmerOben : public Fenster, public ::testing::WithParamInterface<ObenFall> {};
 
+// Wine makes no window topmost that owns another (a tool tip window, say);
+// Windows does.
 TEST_P(ImmerOben, NachDerDatei) {
     Oeffne(GetParam().ini);
     EXPECT_EQ((GetWindowLongW(fenster_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, GetParam().oben);
@@ -653,6 +655,26 @@ TEST_F(Fenster, TastenGeltenAuchAufDenKnoepfen) {
     EXPECT_EQ(Zwischenablage(), Ortsueblich(L"51,13"));
 }
 
+class Knopftaste : public Fenster, public ::testing::WithParamInterface<UINT> {};
+
+TEST_P(Knopftaste, DruecktDenKnopfMitDemFokus) {
+    Oeffne();
+    Taste(VK_TAB);
+    Taste(VK_TAB);
+    Taste(VK_TAB);
+    ASSERT_EQ(GetFocus(), Kind("sbGroesse"));
+    Taste(GetParam());
+    EXPECT_TRUE(haupt_->Logik().Erweitert());
+    EXPECT_EQ(GetFocus(), Kind("sbGroesse"));
+    Taste(GetParam());
+    EXPECT_FALSE(haupt_->Logik().Erweitert());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasten, Knopftaste, ::testing::Values(VK_SPACE, VK_RETURN),
+                         [](const auto& info) {
+                             return std::string(info.param == VK_SPACE ? "Leertaste" : "Enter");
+                         });
+
 TEST_F(Fenster, JedesSichtbareElementHatEinenNamen) {
     Oeffne();
     ASSERT_EQ(GetFocus(), Kind("edWaehrung"));
@@ -687,6 +709,24 @@ TEST_F(Fenster, JedesSichtbareElementHatEinenNamen) {
         EXPECT_NE(ZugName(h), L"") << "control " << GetDlgCtrlID(h);
     }
     EXPECT_GT(gesehen, 40);
+}
+
+TEST_F(Fenster, SitzungsendeSpeichertDieAnsicht) {
+    Oeffne();
+    Taste(VK_F2);
+    // Another program refused to end the session: it goes on, nothing is saved.
+    SendMessageW(fenster_, WM_ENDSESSION, FALSE, 0);
+    EXPECT_FALSE(fs::exists(datei_));
+    SendMessageW(fenster_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_TRUE(Gespeichert().maximized);
+}
+
+TEST_F(Fenster, SitzungsendeMitUnbeschreibbarerDateiOhneBox) {
+    fs::create_directory(datei_);
+    Oeffne();
+    SendMessageW(fenster_, WM_ENDSESSION, TRUE, 0);
+    Leere();
+    EXPECT_TRUE(dialoge_.empty()) << Schmal(dialoge_.front());
 }
 
 TEST_F(Fenster, UnbeschreibbareDateiMeldetBeimSchliessenUndSchliesstDoch) {
