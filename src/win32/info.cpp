@@ -324,10 +324,13 @@ private:
         InvalidateRect(k.h, nullptr, TRUE);
     }
 
+    // The plan's client area at the layout's DPI in the frame the window
+    // has, which is drawn at the window's own DPI.
     SIZE Groesse() const {
         return Aussengroesse(Skaliert(kInfoPlan.breite, dpi_), Skaliert(kInfoPlan.hoehe, dpi_),
                              static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_STYLE)),
-                             static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_EXSTYLE)), dpi_);
+                             static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_EXSTYLE)),
+                             DpiVon(dialog_));
     }
 
     // As the main window places it: centred below it, or higher where the

@@ -45,6 +45,10 @@ Zugangsdaten& SichereDaten(HWND h) {
     return *d;
 }
 
+// The interface ids from the headers' declarations: MinGW's import library
+// of oleacc resolves IID_IAccessible to a code thunk, not to the id.
+const IID& kIAccessible = __uuidof(IAccessible);
+
 bool IstSelbst(const VARIANT& kind) {
     return kind.vt == VT_I4 && kind.lVal == CHILDID_SELF;
 }
@@ -60,9 +64,9 @@ public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** aus) override {
         if (aus == nullptr) return E_POINTER;
         *aus = nullptr;
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == kIAccessible) {
             *aus = static_cast<IAccessible*>(this);
-        } else if (iid == IID_IOleWindow) {
+        } else if (iid == __uuidof(IOleWindow)) {
             *aus = static_cast<IOleWindow*>(this);
         } else {
             // Children and the like: the standard object's own.
@@ -179,11 +183,11 @@ LRESULT CALLBACK Unterklasse(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD
             // The object id travels in the low 32 bits.
             if (static_cast<DWORD>(l) == static_cast<DWORD>(OBJID_CLIENT)) {
                 IAccessible* standard = nullptr;
-                if (SUCCEEDED(CreateStdAccessibleObject(h, OBJID_CLIENT, IID_IAccessible,
+                if (SUCCEEDED(CreateStdAccessibleObject(h, OBJID_CLIENT, kIAccessible,
                                                         reinterpret_cast<void**>(&standard)))) {
                     auto* zugang = new Zugang(h, standard);
                     const LRESULT r =
-                        LresultFromObject(IID_IAccessible, w, static_cast<IAccessible*>(zugang));
+                        LresultFromObject(kIAccessible, w, static_cast<IAccessible*>(zugang));
                     zugang->Release();
                     return r;
                 }
