@@ -294,6 +294,13 @@ private:
         for (Kind& k : kinder_) {
             k.schrift = schrift(k.e.schrift.familie.empty() ? kInfoPlan.schrift : k.e.schrift);
             SendMessageW(k.h, WM_SETFONT, reinterpret_cast<WPARAM>(k.schrift), FALSE);
+            if (k.e.art == Elementart::Textfeld) {
+                // Narrow margins, so that a code's three letters fit its
+                // narrow field; the font's own would cut the last one.
+                const int rand = Skaliert(2, dpi);
+                SendMessageW(k.h, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                             MAKELPARAM(rand, rand));
+            }
             if (k.e.lage.breite > 0) {
                 win32::Platziere(k.h, k.e.lage, dpi);
             } else {
