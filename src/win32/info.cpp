@@ -206,9 +206,7 @@ private:
             const Infozeilenplan z = InfoZeilenElemente(n);
             alle.insert(alle.end(), {z.name, z.code, z.kurs});
         }
-        auto erzeuge = [&](const Element& e, bool tab) {
-            kinder_.push_back({e, Erzeuge(e, tab)});
-        };
+        auto erzeuge = [&](const Element& e, bool tab) { kinder_.push_back({e, Erzeuge(e, tab)}); };
         for (std::string_view name : kInfoPlan.tabFolge) {
             for (const Element& e : alle) {
                 if (e.name == name) erzeuge(e, true);
@@ -223,8 +221,8 @@ private:
 
     HWND Erzeuge(const Element& e, bool tab) {
         const wchar_t* klasse = WC_STATICW;
-        DWORD stil = WS_CHILD | WS_CLIPSIBLINGS | (e.sichtbar ? WS_VISIBLE : 0) |
-                     (tab ? WS_TABSTOP : 0);
+        DWORD stil =
+            WS_CHILD | WS_CLIPSIBLINGS | (e.sichtbar ? WS_VISIBLE : 0) | (tab ? WS_TABSTOP : 0);
         DWORD stilEx = 0;
         std::wstring text = Breit(e.text);
         switch (e.art) {
@@ -260,10 +258,10 @@ private:
                 break;
             }
         }
-        HWND h = CreateWindowExW(stilEx, klasse, text.c_str(), stil, 0, 0, 0, 0, dialog_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(
-                                     Kennung(kInfoPlan, e.name))),
-                                 GetModuleHandleW(nullptr), nullptr);
+        HWND h = CreateWindowExW(
+            stilEx, klasse, text.c_str(), stil, 0, 0, 0, 0, dialog_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(Kennung(kInfoPlan, e.name))),
+            GetModuleHandleW(nullptr), nullptr);
         if (h == nullptr) return nullptr;
         if (e.art == Elementart::Textfeld && e.maxLaenge > 0) {
             SendMessageW(h, EM_SETLIMITTEXT, static_cast<WPARAM>(e.maxLaenge), 0);
@@ -315,8 +313,8 @@ private:
     // empty one stays one space wide, so that it can still be clicked.
     void PasseAnText(const Kind& k) {
         std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(k.h)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(GetWindowTextW(k.h, text.data(),
-                                                            static_cast<int>(text.size()))));
+        text.resize(static_cast<std::size_t>(
+            GetWindowTextW(k.h, text.data(), static_cast<int>(text.size()))));
         if (text.empty()) text = L" ";
         HDC dc = GetDC(k.h);
         HGDIOBJ alt = SelectObject(dc, k.schrift);
@@ -344,8 +342,9 @@ private:
     // screen ends, and always within the monitor's free area.
     void Platziere() {
         const SIZE s = Groesse();
-        HMONITOR monitor = eigner_ != nullptr ? MonitorFromWindow(eigner_, MONITOR_DEFAULTTONEAREST)
-                                              : MonitorFromWindow(dialog_, MONITOR_DEFAULTTOPRIMARY);
+        HMONITOR monitor = eigner_ != nullptr
+                               ? MonitorFromWindow(eigner_, MONITOR_DEFAULTTONEAREST)
+                               : MonitorFromWindow(dialog_, MONITOR_DEFAULTTOPRIMARY);
         MONITORINFO info{};
         info.cbSize = sizeof info;
         GetMonitorInfoW(monitor, &info);
@@ -434,8 +433,8 @@ private:
             }
             RECT t = r;
             if (gedrueckt) OffsetRect(&t, 1, 1);
-            SetTextColor(dc, (d.itemState & ODS_DISABLED) != 0 ? GetSysColor(COLOR_GRAYTEXT)
-                                                                : farben_.text);
+            SetTextColor(
+                dc, (d.itemState & ODS_DISABLED) != 0 ? GetSysColor(COLOR_GRAYTEXT) : farben_.text);
             DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &t,
                       DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
             if (fokus) {
@@ -478,7 +477,8 @@ private:
         auto text = [this](std::string_view name) {
             HWND h = Steuer(name);
             std::wstring t(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
-            t.resize(static_cast<std::size_t>(GetWindowTextW(h, t.data(), static_cast<int>(t.size()))));
+            t.resize(
+                static_cast<std::size_t>(GetWindowTextW(h, t.data(), static_cast<int>(t.size()))));
             return Schmal(t);
         };
         FremdEingabe eingabe;

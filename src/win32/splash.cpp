@@ -95,8 +95,8 @@ Splash::Splash(HINSTANCE instanz) {
     RegistriereKlasse(instanz);
     // Neither in the taskbar nor taking the focus from anything, as a start
     // picture; created hidden on the primary monitor to learn its DPI.
-    fenster_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kKlasse, L"",
-                               WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instanz, nullptr);
+    fenster_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kKlasse, L"", WS_POPUP, 0, 0, 0,
+                               0, nullptr, nullptr, instanz, nullptr);
     if (fenster_ == nullptr) return;
     const UINT dpi = DpiVon(fenster_);
     const int breite = Skaliert(kSplashPlan.breite, dpi);
@@ -107,8 +107,7 @@ Splash::Splash(HINSTANCE instanz) {
     GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &schirm);
     const Punkt lage =
         InFlaeche(Mittig(breite, hoehe, AlsRechteck(schirm.rcMonitor)), AlsRechteck(schirm.rcWork));
-    SetWindowPos(fenster_, nullptr, lage.x, lage.y, breite, hoehe,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(fenster_, nullptr, lage.x, lage.y, breite, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
     // The caller sleeps now without a message loop: painted before it does.
     ShowWindow(fenster_, SW_SHOWNOACTIVATE);
     UpdateWindow(fenster_);

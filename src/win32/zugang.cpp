@@ -75,7 +75,9 @@ public:
         AddRef();
         return S_OK;
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&zaehler_)); }
+    ULONG STDMETHODCALLTYPE AddRef() override {
+        return static_cast<ULONG>(InterlockedIncrement(&zaehler_));
+    }
     ULONG STDMETHODCALLTYPE Release() override {
         const LONG rest = InterlockedDecrement(&zaehler_);
         if (rest == 0) delete this;
@@ -91,7 +93,9 @@ public:
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
 
     // IDispatch
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return standard_->GetTypeInfoCount(n); }
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override {
+        return standard_->GetTypeInfoCount(n);
+    }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID l, ITypeInfo** t) override {
         return standard_->GetTypeInfo(i, l, t);
     }
@@ -131,26 +135,42 @@ public:
     }
 
     // The rest is the standard object's.
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override { return standard_->get_accParent(p); }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override { return standard_->get_accChildCount(n); }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override {
+        return standard_->get_accParent(p);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override {
+        return standard_->get_accChildCount(n);
+    }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT k, IDispatch** p) override {
         return standard_->get_accChild(k, p);
     }
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT k, BSTR* t) override { return standard_->get_accValue(k, t); }
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT k, VARIANT* s) override { return standard_->get_accState(k, s); }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT k, BSTR* t) override { return standard_->get_accHelp(k, t); }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT k, BSTR* t) override {
+        return standard_->get_accValue(k, t);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT k, VARIANT* s) override {
+        return standard_->get_accState(k, s);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT k, BSTR* t) override {
+        return standard_->get_accHelp(k, t);
+    }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* d, VARIANT k, long* t) override {
         return standard_->get_accHelpTopic(d, k, t);
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT k, BSTR* t) override {
         return standard_->get_accKeyboardShortcut(k, t);
     }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* k) override { return standard_->get_accFocus(k); }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* k) override { return standard_->get_accSelection(k); }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* k) override {
+        return standard_->get_accFocus(k);
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* k) override {
+        return standard_->get_accSelection(k);
+    }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT k, BSTR* t) override {
         return standard_->get_accDefaultAction(k, t);
     }
-    HRESULT STDMETHODCALLTYPE accSelect(long f, VARIANT k) override { return standard_->accSelect(f, k); }
+    HRESULT STDMETHODCALLTYPE accSelect(long f, VARIANT k) override {
+        return standard_->accSelect(f, k);
+    }
     HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* b, long* h, VARIANT k) override {
         return standard_->accLocation(x, y, b, h, k);
     }
@@ -160,9 +180,15 @@ public:
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* k) override {
         return standard_->accHitTest(x, y, k);
     }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT k) override { return standard_->accDoDefaultAction(k); }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT k, BSTR t) override { return standard_->put_accName(k, t); }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT k, BSTR t) override { return standard_->put_accValue(k, t); }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT k) override {
+        return standard_->accDoDefaultAction(k);
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT k, BSTR t) override {
+        return standard_->put_accName(k, t);
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT k, BSTR t) override {
+        return standard_->put_accValue(k, t);
+    }
 
 private:
     ~Zugang() { standard_->Release(); }

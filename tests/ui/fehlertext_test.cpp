@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextFall{"Klammer)", "Klammer)"},             // ')' lies below
                       TextFall{"Größe ä", "Größe ä."},              // two bytes
                       TextFall{"Preis €", "Preis €."},              // three bytes
-                      TextFall{"Geld 💶", "Geld 💶."},              // four bytes
+                      TextFall{"Geld 💶", "Geld 💶."},                // four bytes
                       TextFall{"kaputt \xff", "kaputt \xff."},      // no UTF-8: above too
                       TextFall{"", ""}));
 

@@ -120,6 +120,18 @@ TEST_F(Info, OpensModalOnTopWithTheMainWindowsCurrenciesAndTheFocusOnTheCheckBox
         EXPECT_FALSE(stil & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
         EXPECT_TRUE(GetWindowLongPtrW(d, GWL_EXSTYLE) & WS_EX_TOPMOST);
         EXPECT_EQ(GetFocus(), Im(d, "chbOnTop"));
+        // Painted in the windows' light grey, the fields white.
+        if (!HoherKontrast()) {
+            HDC dc = GetDC(d);
+            EXPECT_EQ(GetPixel(dc, 2, 2), RGB(230, 230, 230));
+            ReleaseDC(d, dc);
+            HWND feld = Im(d, "edFremd2");
+            RECT r{};
+            GetClientRect(feld, &r);
+            dc = GetDC(feld);
+            EXPECT_EQ(GetPixel(dc, r.right - 2, r.bottom - 2), RGB(255, 255, 255));
+            ReleaseDC(feld, dc);
+        }
 
         EXPECT_EQ(Inhalt(d, "edFremd1"), "US Dollar");
         EXPECT_EQ(Inhalt(d, "edIso1"), "USD");
@@ -196,18 +208,18 @@ TEST_F(Info, EnterSavesFromEveryControlAndEscClosesWithoutSaving) {
     Starte();
     for (const char* feld : {"chbOnTop", "edFremd1", "edIso2", "edKurs3", "lURL", "sbOk"}) {
         Oeffne({[feld](HWND d) {
-                    Setze(d, "edFremd1", feld);
-                    SetFocus(Im(d, feld));
-                    ASSERT_EQ(GetFocus(), Im(d, feld));
-                    test::Taste(VK_RETURN);
-                }});
+            Setze(d, "edFremd1", feld);
+            SetFocus(Im(d, feld));
+            ASSERT_EQ(GetFocus(), Im(d, feld));
+            test::Taste(VK_RETURN);
+        }});
         EXPECT_EQ(anzeige->Label("lFremd1Text"), feld);
     }
     Oeffne({[](HWND d) {
-                Setze(d, "edFremd1", "Verworfen");
-                SetFocus(Im(d, "edFremd1"));
-                test::Taste(VK_ESCAPE);
-            }});
+        Setze(d, "edFremd1", "Verworfen");
+        SetFocus(Im(d, "edFremd1"));
+        test::Taste(VK_ESCAPE);
+    }});
     EXPECT_EQ(anzeige->Label("lFremd1Text"), "sbOk");
     EXPECT_EQ(Lade(datei, kDeutsch).namen[0], "sbOk");
     EXPECT_TRUE(adressen.empty());
@@ -246,8 +258,8 @@ TEST_P(UngueltigerKurs, WritesNothingShowsTheErrorAboveAndKeepsTheDialogOpen) {
             [&](HWND d) {
                 ASSERT_EQ(boxen.gesehen.size(), 1u);
                 const test::Box& box = boxen.gesehen[0];
-                EXPECT_EQ(box.text, Breit(std::string("'") + f.text +
-                                          "' ist kein gültiger Gleitkommawert."));
+                EXPECT_EQ(box.text,
+                          Breit(std::string("'") + f.text + "' ist kein gültiger Gleitkommawert."));
                 EXPECT_EQ(box.eigner, d);
                 EXPECT_TRUE(box.obenAuf);
                 EXPECT_TRUE(IsWindowVisible(d));
@@ -294,7 +306,8 @@ TEST_F(Info, TabGoesRowByRowThroughThePlansFocusOrder) {
                 HWND h = Im(d, "chbOnTop");
                 do {
                     for (std::string_view name : kInfoPlan.tabFolge) {
-                        if (GetDlgCtrlID(h) == Kennung(kInfoPlan, name)) reihenfolge.push_back(name);
+                        if (GetDlgCtrlID(h) == Kennung(kInfoPlan, name))
+                            reihenfolge.push_back(name);
                     }
                     h = GetNextDlgTabItem(d, h, FALSE);
                 } while (h != nullptr && h != Im(d, "chbOnTop") && reihenfolge.size() < 50);
@@ -429,8 +442,8 @@ TEST_P(Platzierung, CentredOnTheMainWindowAtItsTopOrHigherWhereTheScreenEnds) {
     info.cbSize = sizeof info;
     GetMonitorInfoW(MonitorFromWindow(eigner.fenster, MONITOR_DEFAULTTONEAREST), &info);
     const RECT flaeche = info.rcWork;
-    SetWindowPos(eigner.fenster, nullptr, flaeche.left + 30, flaeche.bottom - GetParam().obenAbstand,
-                 322, 105, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(eigner.fenster, nullptr, flaeche.left + 30,
+                 flaeche.bottom - GetParam().obenAbstand, 322, 105, SWP_NOZORDER | SWP_NOACTIVATE);
     RECT haupt{};
     GetWindowRect(eigner.fenster, &haupt);
     RECT dialog{};

@@ -145,8 +145,8 @@ public:
         k.hInstance = GetModuleHandleW(nullptr);
         k.lpszClassName = L"WwTestEigner";
         RegisterClassExW(&k);
-        fenster = CreateWindowExW(0, L"WwTestEigner", L"Eigner", WS_OVERLAPPEDWINDOW, 100, 100,
-                                  322, 105, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        fenster = CreateWindowExW(0, L"WwTestEigner", L"Eigner", WS_OVERLAPPEDWINDOW, 100, 100, 322,
+                                  105, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         EXPECT_NE(fenster, nullptr);
         SetWindowLongPtrW(fenster, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         ShowWindow(fenster, SW_SHOWNORMAL);
@@ -207,7 +207,8 @@ struct Zugang {
 inline Zugang LiesZugang(HWND h) {
     Zugang z;
     IAccessible* objekt = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+    if (FAILED(AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&objekt))) ||
         objekt == nullptr) {
         ADD_FAILURE() << "no accessible object";
