@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -106,7 +105,7 @@ private:
     }
 
     void Eingerichtet(HWND h) {
-        if (Klasse(h) != L"#32770" || Text(h) != L"Wechselwerk" || !offen_.insert(h).second) return;
+        if (Klasse(h) != L"#32770" || Text(h) != L"Wechselwerk") return;
         Box b;
         b.titel = Text(h);
         // The message is the one static control with a text; the icon has none.
@@ -128,7 +127,6 @@ private:
 
     static inline Boxen* aktiv_ = nullptr;
     HHOOK haken_ = nullptr;
-    std::set<HWND> offen_;
 };
 
 // A plain top-level window, the owner of the dialogs under test. The modal
