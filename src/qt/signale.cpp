@@ -1,6 +1,6 @@
 #include "qt/signale.h"
 
-#ifndef _WIN32
+// The Qt window runs on POSIX systems only; Windows has its own (src/win32).
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,11 +11,8 @@
 #include <cstdio>
 
 #include "qt/fehleranzeige.h"
-#endif
 
 namespace ww {
-
-#ifndef _WIN32
 
 namespace {
 
@@ -55,11 +52,5 @@ void SchliesseBeiSignal() {
     aktion.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &aktion, nullptr);
 }
-
-#else
-
-void SchliesseBeiSignal() {}
-
-#endif
 
 }  // namespace ww
