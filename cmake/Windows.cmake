@@ -43,6 +43,30 @@ function(ww_windows_ressourcen ziel beschreibung)
     OBJECT_DEPENDS "${WW_RC_ICON};${WW_RC_MANIFEST};${WW_RC_IDS}")
 endfunction()
 
+# The window's pictures as bitmap resources (resources/windows/bilder.rc.in,
+# ids WW_ID_BILD_* of ressourcen.h), for the window and for every test program
+# that draws them; a static library's resources would not reach the program.
+#   ww_windows_bilder(<target>)
+function(ww_windows_bilder ziel)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(WW_RC_IDS ${WW_WINDOWS_QUELLEN}/ressourcen.h)
+  set(WW_RC_BILDER ${WW_WINDOWS_QUELLEN}/bilder)
+  set(rc ${CMAKE_BINARY_DIR}/windows_bilder/bilder.rc)
+  configure_file(${WW_WINDOWS_QUELLEN}/bilder.rc.in ${rc} @ONLY)
+  # The bitmaps as the script names them, so that a redrawn one rebuilds it.
+  file(STRINGS ${WW_WINDOWS_QUELLEN}/bilder.rc.in zeilen REGEX "\\.bmp\"")
+  set(abhaengig ${WW_RC_IDS})
+  foreach(zeile IN LISTS zeilen)
+    string(REGEX MATCH "[^/\"]+\\.bmp" datei "${zeile}")
+    list(APPEND abhaengig ${WW_RC_BILDER}/${datei})
+  endforeach()
+  target_sources(${ziel} PRIVATE ${rc})
+  set_source_files_properties(${rc} TARGET_DIRECTORY ${ziel} PROPERTIES
+    OBJECT_DEPENDS "${abhaengig}")
+endfunction()
+
 # The programs of the Windows delivery that this build has, into <var>: the
 # tool, and the window once its target exists. The Qt window (WW_BUILD_APP)
 # needs Qt's DLLs beside it and is not delivered this way.

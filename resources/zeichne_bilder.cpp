@@ -2,7 +2,9 @@
 // icon (bilder/icon.png and the Windows icon file) and the splash window's
 // banner at scales 1 and 2, so that the program need not load fonts before
 // its splash can show; at other scales, and for the windows' own pictures, it
-// draws them itself (src/qt/bilder.cpp). The results are committed, so a
+// draws them itself (src/qt/bilder.cpp). The native Windows window has no
+// drawing code of its own for them: it takes all its pictures from here, as
+// bitmaps in windows/bilder (see WindowsBmp). The results are committed, so a
 // normal build never runs this; run it after changing a picture:
 //   cmake --build <build dir> --target ww-bilder
 #include <QByteArray>
@@ -11,13 +13,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QSaveFile>
 #include <QString>
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
 
-#include "qt/bilder.h"
 #include "icon_zeichnen.h"
+#include "qt/bilder.h"
 
 namespace {
 
@@ -92,6 +95,64 @@ QByteArray Ico16(std::initializer_list<QImage> bilder) {
     return daten;
 }
 
+// A picture for the native Windows window (resources/windows/bilder.rc.in):
+// a bitmap file of 32 bits per pixel with a BITMAPINFOHEADER, rows bottom-up,
+// blue, green, red, alpha, the colours premultiplied by alpha, as AlphaBlend
+// takes them. A `maske` keeps only the shape, so that the window paints it in
+// the colour of the text: white with the picture's alpha, i.e. all four bytes
+// equal to alpha.
+QByteArray WindowsBmp(const QImage& bild, bool maske) {
+    const QImage p = bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = p.width();
+    const int h = p.height();
+    const quint32 pixelbytes = quint32(w) * quint32(h) * 4;
+    QByteArray daten;
+    auto u8 = [&daten](int v) { daten.append(static_cast<char>(v & 0xff)); };
+    auto u16 = [&u8](int v) {
+        u8(v);
+        u8(v >> 8);
+    };
+    auto u32 = [&u16](quint32 v) {
+        u16(int(v & 0xffff));
+        u16(int(v >> 16));
+    };
+    u8('B');  // file header
+    u8('M');
+    u32(14 + 40 + pixelbytes);
+    u32(0);
+    u32(14 + 40);
+    for (quint32 v : {40u, quint32(w), quint32(h)}) u32(v);  // info header, height > 0: bottom-up
+    u16(1);
+    u16(32);
+    for (quint32 v : {0u /* BI_RGB */, pixelbytes, 0u, 0u, 0u, 0u}) u32(v);
+    for (int y = h - 1; y >= 0; --y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(p.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = zeile[x];
+            const int a = qAlpha(c);
+            if (maske) {
+                for (int i = 0; i < 4; ++i) u8(a);
+            } else {
+                for (int v : {qBlue(c), qGreen(c), qRed(c), a}) u8(v);
+            }
+        }
+    }
+    return daten;
+}
+
+// Written to a new file beside it and renamed over the old one, so that
+// whatever stood at the path is replaced, never written through.
+bool SchreibeNeu(const QByteArray& daten, const QString& pfad) {
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() ||
+        !datei.commit()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(pfad), qPrintable(datei.errorString()));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(pfad));
+    return true;
+}
+
 bool SchreibeDatei(const QByteArray& daten, const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size()) {
@@ -123,9 +184,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir ziel(QString::fromLocal8Bit(argv[1]));
-    if (!ziel.mkpath(QStringLiteral("bilder"))) {
-        std::fprintf(stderr, "cannot create %s/bilder\n", argv[1]);
-        return 1;
+    for (const char* ordner : {"bilder", "windows/bilder"}) {
+        if (!ziel.mkpath(QString::fromLatin1(ordner))) {
+            std::fprintf(stderr, "cannot create %s/%s\n", argv[1], ordner);
+            return 1;
+        }
     }
     auto in = [&ziel](const char* name) { return ziel.filePath(QString::fromLatin1(name)); };
     auto banner = [](qreal dpr) {
@@ -141,5 +204,30 @@ int main(int argc, char** argv) {
     gut &= SchreibeDatei(Ico16({icon, Icon16()}), in("wechselwerk.ico"));
     gut &= Schreibe(banner(1.0), in("bilder/banner.png"), "png");
     gut &= Schreibe(banner(2.0), in("bilder/banner@2x.png"), "png");
+
+    // The Windows window's pictures, at the scales it finds ready and scales
+    // down from. Scale 3 serves 250 % and 300 %; the banner, the largest by
+    // far, stops at 2 and is scaled up above 200 %.
+    struct WindowsBild {
+        ww::Bild bild;
+        const char* name;
+        bool maske;
+        int hoechsteSkala;
+    };
+    for (const WindowsBild& b : {WindowsBild{ww::Bild::Logo, "logo", false, 3},
+                                 WindowsBild{ww::Bild::Banner, "banner", false, 2},
+                                 WindowsBild{ww::Bild::DreieckUnten, "dreieck_unten", true, 3},
+                                 WindowsBild{ww::Bild::DreieckRechts, "dreieck_rechts", true, 3},
+                                 WindowsBild{ww::Bild::Info, "info", true, 3}}) {
+        for (int skala = 1; skala <= b.hoechsteSkala; ++skala) {
+            const QString name =
+                skala == 1 ? QStringLiteral("windows/bilder/%1.bmp").arg(QLatin1String(b.name))
+                           : QStringLiteral("windows/bilder/%1@%2x.bmp")
+                                 .arg(QLatin1String(b.name))
+                                 .arg(skala);
+            const QImage bild = ww::Bildpixmap(b.bild, skala).toImage();
+            gut &= SchreibeNeu(WindowsBmp(bild, b.maske), ziel.filePath(name));
+        }
+    }
     return gut ? 0 : 1;
 }

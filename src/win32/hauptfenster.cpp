@@ -4,6 +4,7 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "ressourcen.h"
 #include "ui/lage.h"
 #include "ui/zeilen.h"
+#include "win32/ansage.h"
 #include "win32/bilder.h"
 #include "win32/fehleranzeige.h"
 #include "win32/info.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr wchar_t kKlasse[] = L"WechselwerkHauptfenster";
 // Marks a label that lies on a band (GWLP_USERDATA).
 constexpr LONG_PTR kAufBand = 1;
+constexpr UINT_PTR kAnsageUhr = 1;
 
 const Element& Plan(std::string_view name) {
     return PlanElement(kHauptfensterPlan, name);
@@ -154,6 +157,10 @@ void Hauptfenster::ErzeugeSteuerelemente() {
         NeuesKind(WC_BUTTONW, name, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
                   std::string(e.zugName.empty() ? e.text : e.zugName));
     }
+    for (const char* name : {"sbEingabe", "sbAusgabe", "sbGroesse", "sbInfo"}) {
+        SetWindowSubclass(Kind(name), &Hauptfenster::Kindprozedur, 3,
+                          reinterpret_cast<DWORD_PTR>(this));
+    }
     knopfCodes_ = {std::string(Plan("sbEingabe").text), std::string(Plan("sbAusgabe").text)};
     NeuesKind(WC_BUTTONW, "Button2", BS_PUSHBUTTON, std::string(Plan("Button2").text));
     for (const char* name : {"Button1", "Button2"}) {
@@ -276,6 +283,7 @@ void Hauptfenster::Layout() {
         PasseLabelAn(Kind(p.ergebnis.name));
     }
     PasseLabelAn(Kind(kAusgabeLabel));
+    if (formatiert_) RueckeNachRechts();
     InvalidateRect(fenster_, nullptr, TRUE);
 }
 
@@ -334,7 +342,11 @@ void Hauptfenster::ZeichneKnopf(const DRAWITEMSTRUCT& d) {
     RECT r = d.rcItem;
     FillRect(dc, &r, grund_);
     const bool gedrueckt = (d.itemState & ODS_SELECTED) != 0;
-    if (gedrueckt) DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+    if (gedrueckt) {
+        DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+    } else if (heiss_ == d.hwndItem) {
+        DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+    }
     const int kennung = static_cast<int>(d.CtlID);
     const int versatz = gedrueckt ? 1 : 0;
     RECT innen = r;
@@ -455,14 +467,33 @@ void Hauptfenster::ZeigeFormat() {
     rohtext_ = Feldtext();
     formatiert_ = true;
     SendMessageW(feld_, EM_SETLIMITTEXT, 0, 0);  // the grouped display may be longer
-    SetWindowLongPtrW(feld_, GWL_STYLE, (GetWindowLongPtrW(feld_, GWL_STYLE) & ~ES_LEFT) | ES_RIGHT);
     SetzeFeldtext(BetragsAnzeige(rohtext_, logik_.Stand().trennzeichen));
+    RueckeNachRechts();
+}
+
+void Hauptfenster::RueckeNachRechts() {
+    // An edit control keeps the alignment it was made with (Wine ignores a
+    // later ES_RIGHT); a left margin as wide as the free room puts the
+    // display against the right edge all the same.
+    const std::wstring text = Fenstertext(feld_);
+    HDC dc = GetDC(feld_);
+    HGDIOBJ alt = SelectObject(dc, feldschrift_.Get());
+    SIZE groesse{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &groesse);
+    SelectObject(dc, alt);
+    ReleaseDC(feld_, dc);
+    RECT innen{};
+    GetClientRect(feld_, &innen);
+    const int rand = Skaliert(2, dpi_);
+    const int frei = std::max(rand, static_cast<int>(innen.right - groesse.cx - rand - 1));
+    SendMessageW(feld_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(frei, rand));
+    InvalidateRect(feld_, nullptr, TRUE);
 }
 
 void Hauptfenster::ZeigeRoh() {
     if (!formatiert_) return;
     formatiert_ = false;
-    SetWindowLongPtrW(feld_, GWL_STYLE, GetWindowLongPtrW(feld_, GWL_STYLE) & ~ES_RIGHT);
+    SendMessageW(feld_, EM_SETMARGINS, EC_USEFONTINFO, 0);
     SetzeFeldtext(rohtext_);
     SendMessageW(feld_, EM_SETLIMITTEXT, kMaxBetragslaenge, 0);
 }
@@ -556,11 +587,73 @@ LRESULT Hauptfenster::Anker(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefSubclassProc(h, m, w, l);
 }
 
+LRESULT Hauptfenster::Knopf(HWND h, UINT m, WPARAM w, LPARAM l) {
+    switch (m) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            // A click does not take the keys from where they were; only Tab
+            // brings the focus to a flat button.
+            vorKlick_ = GetFocus();
+            break;
+        case WM_LBUTTONUP: {
+            const LRESULT r = DefSubclassProc(h, m, w, l);
+            if (vorKlick_ != nullptr && vorKlick_ != h && IsWindow(vorKlick_) && GetFocus() == h) {
+                SetFocus(vorKlick_);
+            }
+            vorKlick_ = nullptr;
+            return r;
+        }
+        case WM_MOUSEMOVE:
+            // Flat until the mouse is over it.
+            if (heiss_ != h) {
+                if (heiss_ != nullptr) InvalidateRect(heiss_, nullptr, TRUE);
+                heiss_ = h;
+                TRACKMOUSEEVENT t{sizeof t, TME_LEAVE, h, 0};
+                TrackMouseEvent(&t);
+                InvalidateRect(h, nullptr, TRUE);
+            }
+            break;
+        case WM_MOUSELEAVE:
+            if (heiss_ == h) heiss_ = nullptr;
+            InvalidateRect(h, nullptr, TRUE);
+            break;
+        case WM_GETDLGCODE: {
+            // Enter presses the button, as Space does.
+            LRESULT code = DefSubclassProc(h, m, w, l);
+            const auto* n = reinterpret_cast<const MSG*>(l);
+            if (n != nullptr && n->message == WM_KEYDOWN && n->wParam == VK_RETURN) {
+                code |= DLGC_WANTMESSAGE;
+            }
+            return code;
+        }
+        case WM_KEYDOWN:
+            if (w == VK_RETURN) {
+                SendMessageW(fenster_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(h), BN_CLICKED),
+                             reinterpret_cast<LPARAM>(h));
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (w == VK_RETURN) return 0;
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(h, m, w, l);
+}
+
 LRESULT CALLBACK Hauptfenster::Kindprozedur(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
                                             DWORD_PTR daten) {
     auto* selbst = reinterpret_cast<Hauptfenster*>(daten);
     if (m == WM_NCDESTROY) RemoveWindowSubclass(h, &Hauptfenster::Kindprozedur, id);
-    return id == 1 ? selbst->Feld(h, m, w, l) : selbst->Anker(h, m, w, l);
+    switch (id) {
+        case 1:
+            return selbst->Feld(h, m, w, l);
+        case 2:
+            return selbst->Anker(h, m, w, l);
+        default:
+            return selbst->Knopf(h, m, w, l);
+    }
 }
 
 LRESULT CALLBACK Hauptfenster::Fensterprozedur(HWND h, UINT m, WPARAM w, LPARAM l) {
@@ -648,9 +741,18 @@ LRESULT Hauptfenster::Verarbeite(UINT m, WPARAM w, LPARAM l) {
             return TRUE;
         }
         case WM_SETCURSOR:
-            if (reinterpret_cast<HWND>(w) == Kind("Image1")) {
+            if (const auto kind = reinterpret_cast<HWND>(w);
+                kind == Kind("Image1") || kind == Kind("sbEingabe") || kind == Kind("sbAusgabe") ||
+                kind == Kind("sbGroesse") || kind == Kind("sbInfo")) {
                 SetCursor(LoadCursorW(nullptr, IDC_HAND));
                 return TRUE;
+            }
+            break;
+        case WM_TIMER:
+            if (w == kAnsageUhr) {
+                KillTimer(fenster_, kAnsageUhr);
+                SageAn(fenster_, ansage_, ansagetext_);
+                return 0;
             }
             break;
         case WM_COMMAND:
@@ -715,6 +817,7 @@ void Hauptfenster::SetzeBetrag(const std::string& roh) {
     if (formatiert_) {
         rohtext_ = roh;
         SetzeFeldtext(BetragsAnzeige(rohtext_, logik_.Stand().trennzeichen));
+        RueckeNachRechts();
     } else {
         SetzeFeldtext(roh);
         // The cursor after the text, as typing would leave it.
@@ -867,8 +970,10 @@ void Hauptfenster::OeffneAdresse(const std::string& adresse) {
 }
 
 void Hauptfenster::Ansagen(const std::string& text) {
-    SetWindowTextW(ansage_, Breit(text).c_str());
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, ansage_, OBJID_CLIENT, CHILDID_SELF);
+    // Said after half a second of quiet, the newest text only, so that
+    // typing is not talked over.
+    ansagetext_ = text;
+    SetTimer(fenster_, kAnsageUhr, 500, nullptr);
 }
 
 }  // namespace ww::win32

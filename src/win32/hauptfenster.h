@@ -43,6 +43,7 @@ private:
     LRESULT Verarbeite(UINT m, WPARAM w, LPARAM l);
     LRESULT Feld(HWND h, UINT m, WPARAM w, LPARAM l);
     LRESULT Anker(HWND h, UINT m, WPARAM w, LPARAM l);
+    LRESULT Knopf(HWND h, UINT m, WPARAM w, LPARAM l);
 
     HWND Kind(std::string_view name) const;
     HWND NeuesKind(const wchar_t* klasse, std::string_view name, DWORD stil,
@@ -58,6 +59,7 @@ private:
     void Befehl(int kennung, int art, HWND kind);
     void ZeigeFormat();
     void ZeigeRoh();
+    void RueckeNachRechts();
     void SetzeFeldtext(const std::string& text);
     std::string Feldtext() const;
     Feldzustand Feldstand() const;
@@ -94,6 +96,7 @@ private:
     HWND feld_ = nullptr;
     HWND hinweise_ = nullptr;  // the tool tips
     HWND ansage_ = nullptr;    // what a screen reader is to say
+    std::string ansagetext_;
     HMENU menue_ = nullptr;
     UINT dpi_ = kStandardDpi;
     Fensterfarben farben_{};
@@ -111,6 +114,8 @@ private:
     bool formatiert_ = false;
     bool stumm_ = false;  // own changes of the field's text are no edits
     HWND letzterFokus_ = nullptr;
+    HWND vorKlick_ = nullptr;  // the focus before a click on a flat button
+    HWND heiss_ = nullptr;     // the flat button under the mouse
     bool gezeigt_ = false;
     bool dialogOffen_ = false;
     int menueSlot_ = 0;  // the caller's currency while the menu opens

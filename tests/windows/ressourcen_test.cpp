@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwctype>
 #include <filesystem>
@@ -30,6 +31,7 @@ std::vector<fs::path> Programme() {
 }
 
 // Resource types by number; the RT_ macros are char or wchar_t by UNICODE.
+constexpr WORD kBitmap = 2;
 constexpr WORD kSymbol = 3;
 constexpr WORD kSymbolgruppe = 14;
 constexpr WORD kManifest = 24;
@@ -191,6 +193,29 @@ TEST_P(Ressourcen, SymbolHat32Mal32In16Farben) {
     HANDLE bild = LoadImageW(modul_, MAKEINTRESOURCEW(WW_ID_ICON), IMAGE_ICON, 32, 32, 0);
     EXPECT_NE(bild, nullptr);
     if (bild != nullptr) DestroyIcon(static_cast<HICON>(bild));
+}
+
+// The window's pictures are in the window's program, each at every scale
+// its drawing code looks for, as bitmaps it can read; the tool has none.
+TEST_P(Ressourcen, BilderNurImFenster) {
+    const bool fenster = GetParam().stem() == "wechselwerk";
+    for (const int id :
+         {WW_ID_BILD_LOGO_1, WW_ID_BILD_LOGO_2, WW_ID_BILD_LOGO_3, WW_ID_BILD_BANNER_1,
+          WW_ID_BILD_BANNER_2, WW_ID_BILD_DREIECK_UNTEN_1, WW_ID_BILD_DREIECK_UNTEN_2,
+          WW_ID_BILD_DREIECK_UNTEN_3, WW_ID_BILD_DREIECK_RECHTS_1, WW_ID_BILD_DREIECK_RECHTS_2,
+          WW_ID_BILD_DREIECK_RECHTS_3, WW_ID_BILD_INFO_1, WW_ID_BILD_INFO_2, WW_ID_BILD_INFO_3}) {
+        const std::string bmp = Roh(kBitmap, static_cast<WORD>(id));
+        if (!fenster) {
+            EXPECT_TRUE(bmp.empty()) << "bitmap " << id;
+            continue;
+        }
+        BITMAPINFOHEADER kopf{};
+        ASSERT_GE(bmp.size(), sizeof(kopf)) << "no bitmap " << id;
+        std::memcpy(&kopf, bmp.data(), sizeof(kopf));
+        EXPECT_EQ(kopf.biBitCount, 32) << id;
+        EXPECT_EQ(kopf.biCompression, static_cast<DWORD>(BI_RGB)) << id;
+        EXPECT_EQ(bmp.size(), kopf.biSize + 4u * kopf.biWidth * std::abs(kopf.biHeight)) << id;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programme, Ressourcen, testing::ValuesIn(Programme()),
