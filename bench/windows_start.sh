@@ -31,7 +31,7 @@ if [ -z "${WW_BENCH_ANZEIGE:-}" ]; then
 fi
 
 # A prefix of its own, so that stopping its server disturbs no test run.
-export WINEPREFIX=$PWD/$bau/wine-bench WINEDEBUG=-all LC_ALL=C
+export WINEPREFIX=$(cd "$bau" && pwd)/wine-bench WINEDEBUG=-all LC_ALL=C
 arbeit=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$arbeit"' EXIT
 
@@ -78,7 +78,8 @@ else
       $befehl >/dev/null
       zeiten+=($(( ($(date +%s%N) - t0) / 1000 )))
     done
-    printf '%s\n' "${zeiten[@]}" | sort -n | awk -v b="${befehl/#wine $arbeit\//wine }" '
+    etikett=${befehl//$arbeit\//}
+    printf '%s\n' "${zeiten[@]}" | sort -n | awk -v b="${etikett//$bau\/src\/cli\//}" '
       { t[NR] = $1; s += $1 }
       END { printf "%-70s min %6.1f ms  median %6.1f ms  mean %6.1f ms\n", b, t[1] / 1000,
             t[int((NR + 1) / 2)] / 1000, s / NR / 1000 }'
@@ -111,7 +112,8 @@ ein_start() {
   suche=("${suche[@]/#@PID@/$starter}")
   while :; do
     if ! kill -0 "$starter" 2>/dev/null || (( ${EPOCHREALTIME/[.,]/} - t0 > 60000000 )); then
-      echo "$name: no main window within 60 s" >&2
+      echo "$name: no main window; $(kill -0 "$starter" 2>/dev/null && echo "still none after 60 s" ||
+        echo "the program ended")" >&2
       kill "$starter" 2>/dev/null || true
       wait "$starter" 2>/dev/null || true
       return 1
