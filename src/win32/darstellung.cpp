@@ -62,7 +62,11 @@ bool HoherKontrast() {
 }
 
 Fensterfarben Farben() {
-    if (HoherKontrast()) {
+    return Farben(HoherKontrast());
+}
+
+Fensterfarben Farben(bool hoherKontrast) {
+    if (hoherKontrast) {
         // Bands would only cut into the theme's contrast: rows lie on the
         // window colour alone.
         const COLORREF grund = GetSysColor(COLOR_WINDOW);

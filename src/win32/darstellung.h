@@ -65,6 +65,8 @@ struct Fensterfarben {
     COLORREF link;       // the dialog's links
 };
 Fensterfarben Farben();
+// The same for a given choice; the system's colours are read when it is true.
+Fensterfarben Farben(bool hoherKontrast);
 
 inline COLORREF Farbwert(const Farbe& f) {
     return RGB(f.rot, f.gruen, f.blau);

@@ -793,6 +793,14 @@ LRESULT Hauptfenster::Verarbeite(UINT m, WPARAM w, LPARAM l) {
             logik_.Schliessen();
             DestroyWindow(fenster_);
             return 0;
+        case WM_ENDSESSION:
+            // Windows ends the session: the view is saved as on a close. No
+            // box can be answered now; a failure goes to a debugger's log.
+            if (w != FALSE) {
+                ohneBox_ = true;
+                logik_.Schliessen();
+            }
+            return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;
@@ -912,6 +920,10 @@ void Hauptfenster::Piepe() {
 }
 
 void Hauptfenster::ZeigeFehler(const std::string& meldung) {
+    if (ohneBox_) {
+        OutputDebugStringW(Breit("wechselwerk: " + meldung + "\n").c_str());
+        return;
+    }
     ZeigeFehlerBox(fenster_, meldung);
 }
 

@@ -118,6 +118,7 @@ private:
     HWND heiss_ = nullptr;     // the flat button under the mouse
     bool gezeigt_ = false;
     bool dialogOffen_ = false;
+    bool ohneBox_ = false;  // the session ends: errors are not shown
     int menueSlot_ = 0;  // the caller's currency while the menu opens
     HauptfensterLogik logik_;
 };
