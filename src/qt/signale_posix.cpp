@@ -1,6 +1,5 @@
 #include "qt/signale.h"
 
-// The Qt window runs on POSIX systems only; Windows has its own (src/win32).
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
