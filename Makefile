@@ -85,11 +85,12 @@ test-package-windows: package-windows
 	bash tests/windows/test_paket.sh build/windows/wechselwerk-*-windows-x64.zip \
 		build/windows-paket/Wechselwerk-*-Setup.exe
 
-# Sizes of the Windows programs and the tool's start under Wine.
+# Sizes of the Windows programs, the tool's and the window's start under Wine
+# on a display of its own, beside the Linux window where build/default has it.
 bench-windows:
-	@bash scripts/deps.sh windows
+	@bash scripts/deps.sh windows bench-windows
 	cmake --preset windows -DWW_WERROR=$(WERROR) >/dev/null
-	cmake --build --preset windows --target wechselwerk-umrechnen -j $(JOBS)
+	cmake --build --preset windows --target wechselwerk-umrechnen wechselwerk -j $(JOBS)
 	bash bench/windows_start.sh build/windows
 
 # The Debian package in build/paket/: a release build of its own for /usr

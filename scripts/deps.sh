@@ -28,6 +28,9 @@ for extra in "$@"; do
     # The screen reader and what drives it for the manual check
     # tests/qt/mit_orca.sh; no automatic test needs them.
     orca) packages+=(orca at-spi2-core dbus-x11 xdotool python3-pyatspi xvfb openbox) ;;
+    # The display the Windows window's benchmark starts (Xvfb under openbox)
+    # and what watches and closes the window there.
+    bench-windows) packages+=(xvfb openbox x11-utils xdotool) ;;
     # The Windows installer; the zip is packed by CMake itself.
     windows-paket) packages+=(nsis) ;;
     # clang with libFuzzer's runtime, and the symbolizer for readable findings.

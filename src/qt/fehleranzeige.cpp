@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "qt/farben.h"
+#include "ui/fehlertext.h"
 
 namespace ww {
 
@@ -47,7 +48,7 @@ UrlOeffner& Oeffner() {
 }  // namespace
 
 QString FehlerText(const QString& meldung) {
-    if (!meldung.isEmpty() && meldung.back().unicode() > u'.') return meldung + u'.';
+    if (!meldung.isEmpty() && BrauchtSchlusspunkt(meldung.back().unicode())) return meldung + u'.';
     return meldung;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Errors as the user sees them: a message box captioned "Wechselwerk" with
-// the stop sign.
+// the stop sign; and an address opened with its default handler. Each goes
+// through a hook that tests replace.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace ww::win32 {
@@ -11,5 +13,14 @@ namespace ww::win32 {
 // window shows it. `eigner` may be null; the box is modal to the whole
 // program and stays above a window that stays on top.
 void ZeigeFehlerBox(HWND eigner, const std::string& meldung);
+
+// Opens the address (a web site, "mailto:") with the user's handler for it;
+// a failure is shown with ZeigeFehlerBox.
+void OeffneAdresse(HWND eigner, const std::string& adresse);
+
+// For tests: receives the address instead of the shell; an empty function
+// restores the shell.
+using Adressoeffner = std::function<void(const std::string& adresse)>;
+void SetzeAdressoeffner(Adressoeffner oeffner);
 
 }  // namespace ww::win32

@@ -1,7 +1,7 @@
 #include "win32/hauptfenster.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "win32/info.h"
 #include "win32/kennungen.h"
 #include "win32/text.h"
+#include "win32/zugang.h"
 
 namespace ww::win32 {
 
@@ -196,6 +197,18 @@ void Hauptfenster::ErzeugeSteuerelemente() {
         }
     }
     for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i) ergebnisse_[i] = Kind(ErgebnisLabel(i));
+
+    // What a screen reader says beyond the texts: names where a control has
+    // no text of its own, and what each control does.
+    SetzeZugName(feld_, std::string(feld.zugName));
+    for (const Element& e : kHauptfensterPlan.elemente) {
+        HWND kind = Kind(e.name);
+        if (kind != nullptr && e.sichtbar && !e.zugBeschreibung.empty()) {
+            SetzeZugBeschreibung(kind, std::string(e.zugBeschreibung));
+        }
+    }
+    SetzeZugRolle(Kind("Image1"), ROLE_SYSTEM_GRAPHIC);
+    SetzeZugBeschreibung(Kind("Image1"), LogoHinweis());
 
     // An empty, unseen label whose text changes are what a screen reader is
     // told (see Ansagen).
@@ -839,11 +852,21 @@ void Hauptfenster::SetzeBetrag(const std::string& roh) {
 void Hauptfenster::ZeigeErgebnis(std::size_t index, const std::string& text) {
     SetWindowTextW(ergebnisse_[index], Breit(text).c_str());
     PasseLabelAn(ergebnisse_[index]);
+    BenenneErgebnis(index);
 }
 
 void Hauptfenster::BenenneErgebnis(std::size_t index, const std::string& name,
                                    const std::string& code) {
-    ergebnisNamen_[index] = name + " " + code;
+    ergebnisNamen_[index] = {name, code};
+    BenenneErgebnis(index);
+}
+
+void Hauptfenster::BenenneErgebnis(std::size_t index) {
+    // "Euro, 51,13 EUR": a bare number says nothing about its currency.
+    const auto& [name, code] = ergebnisNamen_[index];
+    if (name.empty()) return;
+    SetzeZugName(ergebnisse_[index],
+                 name + ", " + Schmal(Fenstertext(ergebnisse_[index])) + " " + code);
 }
 
 void Hauptfenster::ZeigeWaehrungsknopf(Waehrungsknopf knopf, const std::string& code,
@@ -978,7 +1001,7 @@ std::optional<std::string> Hauptfenster::AusZwischenablage() {
 }
 
 void Hauptfenster::OeffneAdresse(const std::string& adresse) {
-    ShellExecuteW(fenster_, L"open", Breit(adresse).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    win32::OeffneAdresse(fenster_, adresse);
 }
 
 void Hauptfenster::Ansagen(const std::string& text) {

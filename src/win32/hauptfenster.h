@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ui/hauptfenster_logik.h"
 #include "win32/darstellung.h"
@@ -67,6 +68,7 @@ private:
     void Platziere(int aeussereHoehe, bool mittig);
     void WendeImmerObenAn();
     void NeueFarben();
+    void BenenneErgebnis(std::size_t index);
 
     // HauptfensterAnzeige
     std::string Betrag() const override;
@@ -103,7 +105,8 @@ private:
     GdiObjekt<HBRUSH> grund_, band_;
     GdiObjekt<HFONT> fensterschrift_, feldschrift_, arialFett_;
     std::array<HWND, kErgebniszeilen.size()> ergebnisse_{};
-    std::array<std::string, kErgebniszeilen.size()> ergebnisNamen_{};
+    // Each result's currency name and code, for its accessible name.
+    std::array<std::pair<std::string, std::string>, kErgebniszeilen.size()> ergebnisNamen_{};
     std::array<HWND, 3> fremdNamen_{}, fremdCodes_{};
     std::array<std::string, 2> knopfCodes_;  // shown on sbEingabe, sbAusgabe
     bool erweitertBild_ = false;

@@ -15,6 +15,7 @@
 #include "win32/hauptfenster.h"
 #include "win32/splash.h"
 #include "win32/text.h"
+#include "win32/zugang.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ std::optional<std::filesystem::path> Einstellungen() {
 int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int wie) {
     INITCOMMONCONTROLSEX cc{sizeof cc, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&cc);
+    // The accessible objects and the shell's address opener want COM.
+    ww::win32::SichereCom();
 
     const ww::Ablage ablage = ww::FindeAblage(Einstellungen());
     try {

@@ -1,6 +1,5 @@
 #include "qt/signale.h"
 
-#ifndef _WIN32
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,11 +10,8 @@
 #include <cstdio>
 
 #include "qt/fehleranzeige.h"
-#endif
 
 namespace ww {
-
-#ifndef _WIN32
 
 namespace {
 
@@ -55,11 +51,5 @@ void SchliesseBeiSignal() {
     aktion.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &aktion, nullptr);
 }
-
-#else
-
-void SchliesseBeiSignal() {}
-
-#endif
 
 }  // namespace ww
