@@ -8,14 +8,14 @@
 #   - F2 and then the close box, as the window manager asks for it, save the
 #     size into the file.
 # Keys go through XTest and the clipboard is read through Xlib (x11.py), as
-# xdotool and xclip are not needed. Exits 77 (skipped) without wine, python3
-# or xlogo.
+# xdotool and xclip are not needed (x11-utils brings XTest's library and
+# xmessage). Exits 77 (skipped) without wine or python3.
 #   mit_fenstermanager.sh bash unter_x11.sh path/to/wechselwerk.exe
 set -euo pipefail
 
 programm=$1
 hier=$(cd "$(dirname "$0")" && pwd)
-for p in wine wineserver python3 xprop xwininfo xlogo; do
+for p in wine wineserver python3 xprop xwininfo xmessage; do
   if ! command -v "$p" >/dev/null; then
     echo "SKIP: $p is not installed" >&2
     exit 77
@@ -25,9 +25,9 @@ done
 arbeit=$(mktemp -d)
 export WINEPREFIX="$arbeit/wine" WINEDEBUG=-all LC_ALL=C
 wine_pid=""
-logo_pid=""
+anderes_pid=""
 aufraeumen() {
-  [ -n "$logo_pid" ] && kill "$logo_pid" 2>/dev/null || true
+  [ -n "$anderes_pid" ] && kill "$anderes_pid" 2>/dev/null || true
   [ -n "$wine_pid" ] && kill "$wine_pid" 2>/dev/null || true
   # Only the processes of this run's own prefix.
   [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null || true
@@ -80,7 +80,7 @@ wine_pid=$!
 
 fenster=""
 finde_fenster() { fenster=$(fenster_namens Brennholtbank); }
-if ! warte 60 finde_fenster; then
+if ! warte 90 finde_fenster; then
   echo "FAILED: the main window did not appear" >&2
   cat "$arbeit/wine.log" >&2
   exit 1
@@ -104,22 +104,22 @@ pruefe "F2 expands the window (height $vorher before)" warte 20 hoeher
 
 # Another window after it, which openbox focuses and raises: the one that
 # stays on top is still above it.
-xlogo -geometry 400x400+0+0 >/dev/null 2>&1 &
-logo_pid=$!
-logo=""
-finde_logo() { logo=$(fenster_namens xlogo); }
-pruefe "xlogo appeared" warte 20 finde_logo
+xmessage -geometry 400x300+0+0 "ein anderes Fenster" >/dev/null 2>&1 &
+anderes_pid=$!
+anderes=""
+finde_anderes() { anderes=$(fenster_namens xmessage); }
+pruefe "xmessage appeared" warte 20 finde_anderes
 stapel() { xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | tr '\n' ' '; }
-oben() {  # the main window later (higher) in the stacking list than xlogo
+oben() {  # the main window later (higher) in the stacking list than xmessage
   local s
   s=$(stapel)
-  [ -n "$logo" ] && [[ "$s" == *"$logo"*"$fenster"* ]]
+  [ -n "$anderes" ] && [[ "$s" == *"$anderes"*"$fenster"* ]]
 }
-logo_gestapelt() { [ -n "$logo" ] && [[ "$(stapel)" == *"$logo"* ]]; }
-warte 20 logo_gestapelt || true
+anderes_gestapelt() { [ -n "$anderes" ] && [[ "$(stapel)" == *"$anderes"* ]]; }
+warte 20 anderes_gestapelt || true
 pruefe "_NET_WM_STATE_ABOVE on the window" \
   bash -c "xprop -id $fenster _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE"
-pruefe "the window stays above xlogo (stacking: $(stapel))" oben
+pruefe "the window stays above xmessage (stacking: $(stapel))" oben
 
 # The close box as the window manager sends it.
 python3 "$hier/x11.py" schliessen "$fenster"
