@@ -626,6 +626,27 @@ TEST_F(Fenster, InfoOeffnetMitF1UndAbbrechenAendertNichts) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), ini);
 }
 
+// Stay-on-top switched in the info dialog applies to the window once the
+// dialog has closed with OK, and is saved; switched off again, likewise.
+TEST_F(Fenster, ImmerObenAusDemInfodialog) {
+    Oeffne();
+    for (const bool an : {true, false}) {
+        bool gesehen = false;
+        dialogAktion_ = [&](HWND d) {
+            HWND kasten = GetDlgItem(d, Kennung(ww::kInfoPlan, "chbOnTop"));
+            EXPECT_EQ(SendMessageW(kasten, BM_GETCHECK, 0, 0) == BST_CHECKED, !an);
+            SendMessageW(kasten, BM_CLICK, 0, 0);
+            PostMessageW(d, WM_COMMAND, IDOK, 0);
+            gesehen = true;
+        };
+        Taste(VK_F1);
+        ASSERT_TRUE(Pumpe([&] { return gesehen && IsWindowEnabled(fenster_); }))
+            << "F1 opened no dialog";
+        EXPECT_EQ((GetWindowLongW(fenster_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, an);
+        EXPECT_EQ(Gespeichert().ontop, an);
+    }
+}
+
 TEST_F(Fenster, TabFolge) {
     Oeffne();
     const std::vector<std::string> folge{"edWaehrung", "sbEingabe", "sbAusgabe", "sbGroesse",
