@@ -444,6 +444,48 @@ INSTANTIATE_TEST_SUITE_P(
                       Einfuegefall{"Leer", nullptr, L"12", L"12,00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Without the focus the field shows the amount grouped, at its right edge;
+// with it, the raw text to edit. Neither change counts as an edit.
+TEST_F(Fenster, FeldZeigtOhneFokusGruppiert) {
+    Oeffne();
+    HWND feld = Kind("edWaehrung");
+    // Where the text begins: in the right half of the field, or at its left edge.
+    auto rechts = [feld] {
+        RECT r{};
+        GetClientRect(feld, &r);
+        const auto x = static_cast<short>(LOWORD(SendMessageW(feld, EM_POSFROMCHAR, 0, 0)));
+        return x > r.right / 2;
+    };
+    Tippe(L"1234,5");
+    EXPECT_FALSE(rechts());
+    Taste(VK_TAB);
+    ASSERT_EQ(GetFocus(), Kind("sbEingabe"));
+    EXPECT_EQ(Text("edWaehrung"), Ortsueblich(L"1.234,50"));
+    EXPECT_TRUE(rechts());
+    EXPECT_EQ(Text("lDeutschland"), Ortsueblich(L"1.234,50"));
+
+    // A paste from elsewhere shows grouped too, and computes.
+    SetzeZwischenablage(Ortsueblich(L"999999999,99"));
+    Taste('V', true);
+    EXPECT_EQ(Text("edWaehrung"), Ortsueblich(L"999.999.999,99"));
+    EXPECT_EQ(Text("lDeutschland"), Ortsueblich(L"999.999.999,99"));
+
+    Taste(VK_TAB, false, true);
+    ASSERT_EQ(GetFocus(), feld);
+    EXPECT_EQ(Text("edWaehrung"), Ortsueblich(L"999999999,99"));
+    EXPECT_FALSE(rechts());
+    // Reached by Tab, the field's text is selected, as in any dialog: what
+    // is typed replaces it.
+    DWORD anfang = 0, ende = 0;
+    SendMessageW(feld, EM_GETSEL, reinterpret_cast<WPARAM>(&anfang),
+                 reinterpret_cast<LPARAM>(&ende));
+    EXPECT_EQ(anfang, 0u);
+    EXPECT_EQ(ende, static_cast<DWORD>(GetWindowTextLengthW(feld)));
+    Tippe(L"5");
+    EXPECT_EQ(Text("edWaehrung"), L"5");
+    EXPECT_EQ(Text("lDeutschland"), Ortsueblich(L"5,00"));
+}
+
 TEST_F(Fenster, F2SchaltetDieHoeheUmUndDasSchliessenSpeichertSie) {
     Oeffne();  // no file: compact
     const UINT dpi = haupt_->Dpi();
