@@ -385,9 +385,15 @@ TEST_F(Fenster, StrgCKopiertDasAusgabeergebnis) {
 TEST_F(Fenster, DoppelklickAufErgebnisKopiertEs) {
     Oeffne();
     Tippe(L"100");
-    SendMessageW(Kind("lFrankreich"), WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
-    Leere();
-    EXPECT_EQ(Zwischenablage(), Ortsueblich(L"335,39"));
+    // The drachma's result copies nothing: it has no hint that says it would.
+    for (const auto& [name, kopie] :
+         {std::pair{"lFrankreich", L"335,39"}, {"lAusgabe", L"51,13"}, {"lFremd3Wert", L"6.717,86"},
+          {"lGriechenland", L"vorher"}}) {
+        SetzeZwischenablage(L"vorher");
+        SendMessageW(Kind(name), WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+        Leere();
+        EXPECT_EQ(Zwischenablage(), Ortsueblich(kopie)) << name;
+    }
 }
 
 struct Einfuegefall {
@@ -512,6 +518,33 @@ TEST_F(Fenster, F2SchaltetDieHoeheUmUndDasSchliessenSpeichertSie) {
     const ww::Einstellungen e = Gespeichert();
     EXPECT_EQ(e.status, ww::Dateistatus::Gelesen);
     EXPECT_TRUE(e.maximized);
+}
+
+RECT Arbeitsflaeche(HWND fenster) {
+    MONITORINFO m{};
+    m.cbSize = sizeof m;
+    GetMonitorInfoW(MonitorFromWindow(fenster, MONITOR_DEFAULTTONEAREST), &m);
+    return m.rcWork;
+}
+
+// Shown in the middle of the work area; grown at the bottom of the screen, it
+// moves up so that it stays on the screen.
+TEST_F(Fenster, BleibtAufDemSchirm) {
+    Oeffne();
+    const RECT flaeche = Arbeitsflaeche(fenster_);
+    RECT r{};
+    GetWindowRect(fenster_, &r);
+    EXPECT_NEAR(r.left + r.right, flaeche.left + flaeche.right, 1);
+    EXPECT_NEAR(r.top + r.bottom, flaeche.top + flaeche.bottom, 1);
+
+    SetWindowPos(fenster_, nullptr, r.left, flaeche.bottom - (r.bottom - r.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Taste(VK_F2);
+    GetWindowRect(fenster_, &r);
+    EXPECT_EQ(ClientHoehe(),
+              ww::win32::Skaliert(ww::kErweitertHoehe - ww::kRahmenhoehe, haupt_->Dpi()));
+    EXPECT_LE(r.bottom, flaeche.bottom);
+    EXPECT_GE(r.top, flaeche.top);
 }
 
 TEST_F(Fenster, GespeicherteAnsichtGiltBeimStart) {
