@@ -627,6 +627,21 @@ TEST_F(Fenster, UntermenueHaeltDieNeunWeiterenEuroWaehrungen) {
     }
 }
 
+// A further currency has no row of its own; chosen as the output, it shows
+// above the table and is saved like any other.
+TEST_F(Fenster, WeitereWaehrungAlsAusgabe) {
+    Oeffne();
+    Tippe(L"100");
+    Menue([this] { Taste(VK_F4, false, true); });
+    SendMessageW(fenster_, WM_COMMAND, MAKEWPARAM(MenueKennung(24), 0), 0);
+    Leere();
+    EXPECT_NE(Text("sbAusgabe").find(L"(HRK)"), std::wstring::npos) << Schmal(Text("sbAusgabe"));
+    EXPECT_EQ(Text(ww::kAusgabeLabel), Ortsueblich(L"385,23"));
+    EXPECT_EQ(Text("lEuro"), Ortsueblich(L"51,13"));
+    Schliesse();
+    EXPECT_EQ(Gespeichert().a, 24);
+}
+
 TEST_F(Fenster, FremdwaehrungenAusDerDateiInZeilenUndMenue) {
     Oeffne("[Kurse]\r\nEins=2\r\n[ISO]\r\nEins=CHF\r\n[Bezeichnung]\r\nEins=Franken\r\n"
            "Zwei=-\r\n");
