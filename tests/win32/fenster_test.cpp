@@ -1,8 +1,9 @@
 // The real Windows main window in the test's own process, over a settings
 // file of its own: driven by the messages that keys, clicks and the close box
 // send, and read back through window texts, styles, the clipboard and the
-// file. Menus and dialogs run their own loops; the test sees them through
-// the owner's WM_INITMENUPOPUP and WM_ENTERIDLE, as a hook of the owner would.
+// file. Menus and dialogs run their own loops: the test sees a menu through
+// the owner's WM_INITMENUPOPUP and WM_ENTERIDLE, and a dialog through a
+// timer of the thread, which every modal loop dispatches.
 #include <gtest/gtest.h>
 
 #include <windows.h>
