@@ -126,6 +126,7 @@ Hauptfenster::Hauptfenster(HINSTANCE instanz, std::filesystem::path einstellunge
 }
 
 Hauptfenster::~Hauptfenster() {
+    if (hinweise_ != nullptr) DestroyWindow(hinweise_);
     if (fenster_ != nullptr) DestroyWindow(fenster_);
     if (menue_ != nullptr) DestroyMenu(menue_);
 }
@@ -236,9 +237,12 @@ void Hauptfenster::ErzeugeMenue() {
 }
 
 void Hauptfenster::ErzeugeHinweise() {
+    // Without an owner: Wine makes no window topmost that owns another, and
+    // stay-on-top would be lost there. The tips still belong to the window's
+    // controls, which they subclass.
     hinweise_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                 WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, fenster_, nullptr,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                 instanz_, nullptr);
     if (hinweise_ == nullptr) return;  // no hints, but a working window
     auto hinweis = [this](HWND kind, const std::string& text) {
@@ -506,8 +510,16 @@ void Hauptfenster::RueckeNachRechts() {
 void Hauptfenster::ZeigeRoh() {
     if (!formatiert_) return;
     formatiert_ = false;
+    // Tab selects the whole text before the focus arrives; the raw text keeps
+    // that, so that what is typed replaces it, as in any dialog.
+    DWORD anfang = 0, ende = 0;
+    SendMessageW(feld_, EM_GETSEL, reinterpret_cast<WPARAM>(&anfang),
+                 reinterpret_cast<LPARAM>(&ende));
+    const bool alles = anfang == 0 && ende == static_cast<DWORD>(GetWindowTextLengthW(feld_));
     SendMessageW(feld_, EM_SETMARGINS, EC_USEFONTINFO, 0);
     SetzeFeldtext(rohtext_);
+    const LPARAM bis = alles ? -1 : GetWindowTextLengthW(feld_);
+    SendMessageW(feld_, EM_SETSEL, alles ? 0 : static_cast<WPARAM>(bis), bis);
     SendMessageW(feld_, EM_SETLIMITTEXT, kMaxBetragslaenge, 0);
 }
 
@@ -815,6 +827,9 @@ LRESULT Hauptfenster::Verarbeite(UINT m, WPARAM w, LPARAM l) {
             }
             return 0;
         case WM_DESTROY:
+            // The tips have no owner that would take them along.
+            if (hinweise_ != nullptr) DestroyWindow(hinweise_);
+            hinweise_ = nullptr;
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY:
