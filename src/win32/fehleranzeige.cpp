@@ -17,6 +17,11 @@ Adressoeffner& Oeffner() {
     return oeffner;
 }
 
+std::function<void()>& Piepser() {
+    static std::function<void()> piepser;
+    return piepser;
+}
+
 // The system's words for an error code, without the line break it ends with.
 std::string Systemtext(DWORD code) {
     wchar_t* text = nullptr;
@@ -59,6 +64,18 @@ void OeffneAdresse(HWND eigner, const std::string& adresse) {
 
 void SetzeAdressoeffner(Adressoeffner oeffner) {
     Oeffner() = std::move(oeffner);
+}
+
+void Piepe() {
+    if (Piepser()) {
+        Piepser()();
+        return;
+    }
+    MessageBeep(MB_OK);
+}
+
+void SetzePiepser(std::function<void()> piepser) {
+    Piepser() = std::move(piepser);
 }
 
 }  // namespace ww::win32

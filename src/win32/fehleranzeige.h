@@ -23,4 +23,9 @@ void OeffneAdresse(HWND eigner, const std::string& adresse);
 using Adressoeffner = std::function<void(const std::string& adresse)>;
 void SetzeAdressoeffner(Adressoeffner oeffner);
 
+// The short sound of a refused key.
+void Piepe();
+// For tests: called instead of the sound; an empty function restores it.
+void SetzePiepser(std::function<void()> piepser);
+
 }  // namespace ww::win32

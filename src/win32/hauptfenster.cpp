@@ -954,7 +954,7 @@ void Hauptfenster::OeffneInfo() {
 }
 
 void Hauptfenster::Piepe() {
-    MessageBeep(MB_OK);
+    win32::Piepe();
 }
 
 void Hauptfenster::ZeigeFehler(const std::string& meldung) {

@@ -25,6 +25,7 @@
 #include "settings/einstellungen.h"
 #include "ui/plan.h"
 #include "ui/zeilen.h"
+#include "win32/fehleranzeige.h"
 #include "win32/hauptfenster.h"
 #include "win32/kennungen.h"
 #include "win32/text.h"
@@ -119,11 +120,13 @@ protected:
         // Every modal loop dispatches the thread's timers: the watch sees a
         // dialog however it was opened.
         aktuell_ = this;
+        ww::win32::SetzePiepser([this] { ++piepser_; });
         wache_ = SetTimer(nullptr, 0, 50, &Fenster::Wache);
         ASSERT_NE(wache_, 0u);
     }
 
     void TearDown() override {
+        ww::win32::SetzePiepser({});
         haupt_.reset();
         Pumpe([] { return true; });
         KillTimer(nullptr, wache_);
@@ -326,6 +329,7 @@ protected:
     std::vector<std::wstring> dialoge_;  // unexpected ones
     std::vector<HWND> gesehen_;
     UINT_PTR wache_ = 0;
+    int piepser_ = 0;  // beeps heard since the test began
 };
 
 // The window's rows as Tippe leaves them; German numbers, DEM in, EUR out.
@@ -334,6 +338,7 @@ struct Tippfall {
     const wchar_t* tasten;
     const wchar_t* feld;
     const wchar_t* ausgabe;
+    int piepser = 0;  // refused with a beep, not silently
 };
 
 void PrintTo(const Tippfall& f, std::ostream* os) {
@@ -349,6 +354,7 @@ TEST_P(Tippen, FeldUndErgebnisse) {
     EXPECT_EQ(Text("edWaehrung"), Ortsueblich(f.feld));
     EXPECT_EQ(Text(ww::kAusgabeLabel), Ortsueblich(f.ausgabe));
     EXPECT_EQ(Text("lEuro"), Ortsueblich(f.ausgabe));
+    EXPECT_EQ(piepser_, f.piepser);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -357,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Refused keys leave field and results as they were.
                       Tippfall{"Buchstabe", L"100x", L"100", L"51,13"},
                       Tippfall{"MinusUndPlus", L"-1+00", L"100", L"51,13"},
-                      Tippfall{"ZweitesKomma", L"1,2,", L"1,2", L"0,61"},
-                      Tippfall{"DritteNachkommastelle", L"1,234", L"1,23", L"0,63"},
+                      Tippfall{"ZweitesKomma", L"1,2,", L"1,2", L"0,61", 1},
+                      Tippfall{"DritteNachkommastelle", L"1,234", L"1,23", L"0,63", 1},
                       // C and Enter clear the amount.
                       Tippfall{"C", L"100C", L"", L"0,00"},
                       Tippfall{"Enter", L"100\r", L"", L"0,00"}),
