@@ -1,21 +1,6 @@
 // End-to-end tests of wechselwerk-umrechnen: the built tool is run as a child
 // process with a file as standard input, and its output and status are checked.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-
-#include <random>
-#else
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-#endif
 
 #include <clocale>
 #include <filesystem>
@@ -23,6 +8,8 @@ extern char** environ;
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "kindprozess.h"
 
 namespace {
 
@@ -45,58 +32,13 @@ void SchreibeDatei(const fs::path& datei, const std::string& inhalt) {
     std::ofstream(datei, std::ios::binary) << inhalt;
 }
 
-#ifdef _WIN32
-std::wstring Breit(const std::string& utf8) {
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring aus(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), aus.data(), n);
-    return aus;
-}
-
-// One argument of a command line as the C runtime's parser splits it again:
-// in quotes, with backslashes doubled only where a quote follows them.
-std::wstring Zitiert(const std::wstring& argument) {
-    std::wstring aus = L"\"";
-    std::size_t striche = 0;
-    for (const wchar_t c : argument) {
-        if (c == L'\\') {
-            ++striche;
-            continue;
-        }
-        aus.append(c == L'"' ? 2 * striche + 1 : striche, L'\\');
-        striche = 0;
-        aus += c;
-    }
-    aus.append(2 * striche, L'\\');
-    return aus + L'"';
-}
-
-HANDLE OeffneErblich(const fs::path& datei, bool schreiben) {
-    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-    return CreateFileW(datei.c_str(), schreiben ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ,
-                       &sa, schreiben ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
-}
-#endif
 
 // A fresh directory per test, for standard input, output and settings files.
 class Umrechnen : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifdef _WIN32
-        std::random_device zufall;
-        for (int versuch = 0; versuch < 100 && dir_.empty(); ++versuch) {
-            const fs::path name =
-                fs::temp_directory_path() / ("ww_cli_" + std::to_string(zufall()));
-            if (fs::create_directory(name)) dir_ = name;
-        }
+        dir_ = ww::test::NeuesVerzeichnis("ww_cli_");
         ASSERT_FALSE(dir_.empty());
-#else
-        std::string vorlage = (fs::temp_directory_path() / "ww_cli_XXXXXX").string();
-        ASSERT_NE(mkdtemp(vorlage.data()), nullptr);
-        dir_ = vorlage;
-#endif
     }
     void TearDown() override {
         std::error_code ec;
@@ -114,74 +56,18 @@ protected:
         SchreibeDatei(ein, eingabe);
         Lauf lauf;
 
-#ifdef _WIN32
-        static_cast<void>(lcAll);
-        std::wstring befehl = Zitiert(programm.wstring());
-        for (const std::string& a : argumente) befehl += L" " + Zitiert(Breit(a));
-        HANDLE ein_ = OeffneErblich(ein, false), aus_ = OeffneErblich(aus, true),
-               fehler_ = OeffneErblich(fehler, true);
-        STARTUPINFOW si{};
-        si.cb = sizeof si;
-        si.dwFlags = STARTF_USESTDHANDLES;
-        si.hStdInput = ein_;
-        si.hStdOutput = aus_;
-        si.hStdError = fehler_;
-        PROCESS_INFORMATION pi{};
-        const bool gestartet = CreateProcessW(programm.c_str(), befehl.data(), nullptr, nullptr,
-                                              TRUE, 0, nullptr, nullptr, &si, &pi);
-        for (HANDLE h : {ein_, aus_, fehler_}) CloseHandle(h);
-        if (!gestartet) {
-            ADD_FAILURE() << "cannot start " << programm << ": error " << GetLastError();
+        std::string grund;
+        const std::optional<int> status =
+            ww::test::StarteKind(programm, argumente, ein, aus, fehler, lcAll, grund);
+        if (!status) {
+            ADD_FAILURE() << "cannot start " << programm << ": " << grund;
             return lauf;
         }
-        WaitForSingleObject(pi.hProcess, INFINITE);
-        DWORD status = 0;
-        GetExitCodeProcess(pi.hProcess, &status);
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
-        lauf.status = static_cast<int>(status);
-        // Byte for byte: the tool writes no line end of its own making.
-        lauf.aus = LiesDatei(aus);
-        lauf.fehler = LiesDatei(fehler);
-#else
-        std::vector<std::string> texte{programm.string()};
-        texte.insert(texte.end(), argumente.begin(), argumente.end());
-        std::vector<char*> argv;
-        for (std::string& t : texte) argv.push_back(t.data());
-        argv.push_back(nullptr);
-
-        // The machine's own locale settings must not leak into the child.
-        std::vector<std::string> umgebung{"LC_ALL=" + lcAll};
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string_view eintrag(*e);
-            if (!eintrag.starts_with("LC_") && !eintrag.starts_with("LANG")) {
-                umgebung.emplace_back(eintrag);
-            }
-        }
-        std::vector<char*> envp;
-        for (std::string& u : umgebung) envp.push_back(u.data());
-        envp.push_back(nullptr);
-
-        posix_spawn_file_actions_t aktionen;
-        posix_spawn_file_actions_init(&aktionen);
-        posix_spawn_file_actions_addopen(&aktionen, 0, ein.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        pid_t pid = 0;
-        const int rc = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&aktionen);
-        if (rc != 0) {
-            ADD_FAILURE() << "cannot start " << argv[0];
-            return lauf;
-        }
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
-        lauf.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+        lauf.status = *status;
+        // Byte for byte: the tool writes no line end of its own making. A
+        // device given as the output is not read back.
         if (ausDatei.empty()) lauf.aus = LiesDatei(aus);
         lauf.fehler = LiesDatei(fehler);
-#endif
         return lauf;
     }
 
@@ -485,15 +371,15 @@ TEST_F(Umrechnen, EigeneTexteOhneWagenruecklauf) {
     }
 }
 
-#ifndef _WIN32
 // Help and version that could not be written are no success either.
 TEST_F(Umrechnen, HilfeAufVollePlatte) {
+    const std::optional<fs::path> voll = ww::test::VollesGeraet();
+    if (!voll) GTEST_SKIP() << "no device that is always full";
     for (const char* option : {"--hilfe", "--version"}) {
-        const Lauf lauf = Starte({option}, "", "C", WW_UMRECHNEN, "/dev/full");
+        const Lauf lauf = Starte({option}, "", "C", WW_UMRECHNEN, *voll);
         EXPECT_EQ(lauf.status, 1) << option;
     }
 }
-#endif
 
 // A line is never kept whole beyond 1 MiB: an amount that long is an error line,
 // and the lines after it are converted as usual.
@@ -702,9 +588,9 @@ class UmrechnenGebiet : public Umrechnen, public ::testing::WithParamInterface<G
 // Without --dezimal/--tausender the separators are the user's regional settings.
 TEST_P(UmrechnenGebiet, NimmtTrennzeichenDerLaendereinstellung) {
     const Gebiet& g = GetParam();
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows takes the separators from the user's regional settings, not LC_ALL";
-#endif
+    if (!ww::test::TrennzeichenAusLcAll()) {
+        GTEST_SKIP() << "the separators come from the user's regional settings, not LC_ALL";
+    }
     if (std::setlocale(LC_ALL, g.locale) == nullptr) {
         GTEST_SKIP() << g.locale << " is not installed";
     }
