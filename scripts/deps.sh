@@ -23,8 +23,9 @@ for extra in "$@"; do
     # manual pages, CPack's helpers (dpkg-shlibdeps, file) and the checkers.
     paket) packages+=(qt6-svg-dev scdoc dpkg-dev file lintian desktop-file-utils appstream) ;;
     # The Windows cross build and Wine to run its tests; GoogleTest is built
-    # from Debian's sources for it.
-    windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;
+    # from Debian's sources for it. Python drives X11 in the window's check
+    # under a window manager (tests/win32/x11.py).
+    windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 python3) ;;
     # The screen reader and what drives it for the manual check
     # tests/qt/mit_orca.sh; no automatic test needs them.
     orca) packages+=(orca at-spi2-core dbus-x11 xdotool python3-pyatspi xvfb openbox) ;;
