@@ -587,6 +587,29 @@ LRESULT Hauptfenster::Feld(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefSubclassProc(h, m, w, l);
 }
 
+void Hauptfenster::MarkiereImMenue(HMENU weitere) {
+    // The caller's currency is highlighted, so that the arrow keys go on from
+    // it, as in the Qt window; a further currency highlights the submenu's
+    // entry. A popup menu offers no call for this: it is as many Down keys,
+    // which its loop takes from the queue before anything else, as there
+    // are entries that can be picked up to it.
+    const UINT gesucht = static_cast<UINT>(MenueKennung(menueSlot_));
+    const bool imUntermenue = GetMenuState(weitere, gesucht, MF_BYCOMMAND) != static_cast<UINT>(-1);
+    int schritte = 0;
+    for (int i = 0; i < GetMenuItemCount(menue_); ++i) {
+        const bool untermenue = GetSubMenu(menue_, i) != nullptr;
+        // For a submenu the state's high byte is its number of entries.
+        const UINT zustand = GetMenuState(menue_, static_cast<UINT>(i), MF_BYPOSITION) &
+                             (untermenue ? 0xFFu : 0xFFFFu);
+        if ((zustand & (MF_SEPARATOR | MF_DISABLED | MF_GRAYED)) != 0) continue;
+        ++schritte;
+        if (untermenue ? imUntermenue : GetMenuItemID(menue_, i) == gesucht) {
+            for (int k = 0; k < schritte; ++k) PostMessageW(fenster_, WM_KEYDOWN, VK_DOWN, 0);
+            return;
+        }
+    }
+}
+
 LRESULT Hauptfenster::Anker(HWND h, UINT m, WPARAM w, LPARAM l) {
     // A right-button-up on the hidden button opens the currency menu at its
     // point, as a popup menu attached to a control does.
@@ -605,6 +628,7 @@ LRESULT Hauptfenster::Anker(HWND h, UINT m, WPARAM w, LPARAM l) {
                                                   : MF_UNCHECKED));
             }
         }
+        MarkiereImMenue(weitere);
         TrackPopupMenuEx(menue_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, p.x, p.y,
                          fenster_, nullptr);
         return 0;

@@ -45,6 +45,7 @@ private:
     LRESULT Feld(HWND h, UINT m, WPARAM w, LPARAM l);
     LRESULT Anker(HWND h, UINT m, WPARAM w, LPARAM l);
     LRESULT Knopf(HWND h, UINT m, WPARAM w, LPARAM l);
+    void MarkiereImMenue(HMENU weitere);
 
     HWND Kind(std::string_view name) const;
     HWND NeuesKind(const wchar_t* klasse, std::string_view name, DWORD stil,

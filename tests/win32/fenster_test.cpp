@@ -96,6 +96,7 @@ struct Menuebild {
     std::vector<std::wstring> weitere;  // the submenu's item texts
     std::vector<int> weitereKennungen;
     std::wstring untermenue;  // the last item's text, which opens the submenu
+    int hervorgehoben = 0;  // the highlighted item's command id; -1: the submenu's entry
 };
 
 class Fenster : public ::testing::Test {
@@ -224,6 +225,15 @@ protected:
                         (GetMenuState(teil, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED)) {
                         bild.markiert.push_back(static_cast<int>(id));
                     }
+                }
+            }
+            for (int i = 0; i < GetMenuItemCount(m); ++i) {
+                MENUITEMINFOW info{};
+                info.cbSize = sizeof info;
+                info.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU;
+                if (GetMenuItemInfoW(m, static_cast<UINT>(i), TRUE, &info) &&
+                    (info.fState & MFS_HILITE) != 0) {
+                    bild.hervorgehoben = info.hSubMenu != nullptr ? -1 : static_cast<int>(info.wID);
                 }
             }
             wchar_t puffer[128]{};
@@ -596,6 +606,8 @@ TEST_P(Waehrungsmenue, MarkiertDieWaehrungDesKnopfsUndWaehltFuerIhn) {
 
     const Menuebild bild = Menue([this] { Oeffnen(); });
     EXPECT_EQ(bild.markiert, std::vector<int>{MenueKennung(f.markiert)});
+    // The arrow keys go on from the current currency.
+    EXPECT_EQ(bild.hervorgehoben, MenueKennung(f.markiert));
 
     // The choice arrives as the menu sends it once it has closed.
     SendMessageW(fenster_, WM_COMMAND, MAKEWPARAM(MenueKennung(3), 0), 0);
@@ -645,6 +657,10 @@ TEST_F(Fenster, WeitereWaehrungAlsAusgabe) {
     EXPECT_NE(Text("sbAusgabe").find(L"(HRK)"), std::wstring::npos) << Schmal(Text("sbAusgabe"));
     EXPECT_EQ(Text(ww::kAusgabeLabel), Ortsueblich(L"385,23"));
     EXPECT_EQ(Text("lEuro"), Ortsueblich(L"51,13"));
+    // Opened again, the keys start at the submenu that holds it.
+    const Menuebild bild = Menue([this] { Taste(VK_F4, false, true); });
+    EXPECT_EQ(bild.markiert, std::vector<int>{MenueKennung(24)});
+    EXPECT_EQ(bild.hervorgehoben, -1);
     Schliesse();
     EXPECT_EQ(Gespeichert().a, 24);
 }
