@@ -695,13 +695,19 @@ LRESULT CALLBACK Hauptfenster::Kindprozedur(HWND h, UINT m, WPARAM w, LPARAM l, 
                                             DWORD_PTR daten) {
     auto* selbst = reinterpret_cast<Hauptfenster*>(daten);
     if (m == WM_NCDESTROY) RemoveWindowSubclass(h, &Hauptfenster::Kindprozedur, id);
-    switch (id) {
-        case 1:
-            return selbst->Feld(h, m, w, l);
-        case 2:
-            return selbst->Anker(h, m, w, l);
-        default:
-            return selbst->Knopf(h, m, w, l);
+    try {
+        switch (id) {
+            case 1:
+                return selbst->Feld(h, m, w, l);
+            case 2:
+                return selbst->Anker(h, m, w, l);
+            default:
+                return selbst->Knopf(h, m, w, l);
+        }
+    } catch (const std::exception& fehler) {
+        // As in the window's own procedure: nothing may cross the system's frames.
+        ZeigeFehlerBox(GetAncestor(h, GA_ROOT), fehler.what());
+        return 0;
     }
 }
 
