@@ -2,20 +2,12 @@
 // The window's own command line: --einstellungen, --help, --version. Qt's
 // options (-platform, -style, ...) are QApplication's; it takes them out of
 // argv, and only then may whatever is left and not ours be called an error.
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-namespace ww {
+#include "ui/aufruf.h"
 
-struct Aufruf {
-    // When set, no window: print `ausgabe` (on stdout for 0, else on stderr)
-    // and end with this status.
-    std::optional<int> ende;
-    std::string ausgabe;
-    std::optional<std::filesystem::path> einstellungen;
-};
+namespace ww {
 
 // `argumente` without the program name. Before QApplication exists,
 // `qtOptionenEntfernt` is false: unknown words are passed over then, so that

@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/ablage.h"
+#include "ui/aufruf.h"
 #include "win32/fehleranzeige.h"
 #include "win32/hauptfenster.h"
 #include "win32/splash.h"
@@ -19,22 +21,33 @@
 
 namespace {
 
-// The window's own command line: --einstellungen DATEI, as on Linux.
-std::optional<std::filesystem::path> Einstellungen() {
+constexpr std::string_view kHilfe =
+    "Aufruf: wechselwerk [--einstellungen DATEI]\n"
+    "\n"
+    "Rechnet Beträge zwischen Euro, den alten Landeswährungen und drei\n"
+    "Fremdwährungen um.\n"
+    "\n"
+    "--einstellungen DATEI: Einstellungen aus DATEI lesen und dorthin speichern\n"
+    "-h, --help, --hilfe: diese Hilfe\n"
+    "-V, --version: die Versionsnummer\n"
+    "\n"
+    "Ohne --einstellungen gilt Talvo.ini neben dem Programm, solange dort\n"
+    "geschrieben werden darf und das Programm nicht installiert ist; sonst\n"
+    "%APPDATA%\\Wechselwerk\\Talvo.ini.\n"
+    "\n"
+    "Rückgabewert: 0 beendet, 1 der Ordner für die Einstellungen ist unbrauchbar,\n"
+    "2 unbrauchbare Optionen.\n";
+
+// The command line's words after the program's name, as UTF-8.
+std::vector<std::string> Argumente() {
     int anzahl = 0;
     LPWSTR* argumente = CommandLineToArgvW(GetCommandLineW(), &anzahl);
-    if (argumente == nullptr) return std::nullopt;
-    std::optional<std::filesystem::path> datei;
-    for (int i = 1; i < anzahl; ++i) {
-        const std::wstring a = argumente[i];
-        if (a == L"--einstellungen" && i + 1 < anzahl) {
-            datei = std::filesystem::path(argumente[++i]);
-        } else if (a.rfind(L"--einstellungen=", 0) == 0) {
-            datei = std::filesystem::path(a.substr(16));
-        }
+    std::vector<std::string> aus;
+    for (int i = 1; argumente != nullptr && i < anzahl; ++i) {
+        aus.push_back(ww::win32::Schmal(argumente[i]));
     }
-    LocalFree(argumente);
-    return datei;
+    if (argumente != nullptr) LocalFree(argumente);
+    return aus;
 }
 
 }  // namespace
@@ -45,7 +58,23 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int wie) {
     // The accessible objects and the shell's address opener want COM.
     ww::win32::SichereCom();
 
-    const ww::Ablage ablage = ww::FindeAblage(Einstellungen());
+    // A window program has no console: help, version and a wrong option
+    // are answered in a box.
+    const ww::Aufruf aufruf = ww::LiesAufruf(Argumente(), true, kHilfe);
+    if (aufruf.ende) {
+        std::string text = aufruf.ausgabe;
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        if (*aufruf.ende == 0) {
+            MessageBoxW(nullptr, ww::win32::Breit(text).c_str(), L"Wechselwerk",
+                        MB_OK | MB_ICONINFORMATION);
+        } else {
+            ww::win32::ZeigeFehlerBox(nullptr, text);
+        }
+        return *aufruf.ende;
+    }
+    std::optional<std::filesystem::path> einstellungen;
+    if (aufruf.einstellungen) einstellungen = std::filesystem::path(ww::win32::Breit(*aufruf.einstellungen));
+    const ww::Ablage ablage = ww::FindeAblage(einstellungen);
     try {
         ww::RichteAblageEin(ablage);
     } catch (const std::exception& fehler) {
