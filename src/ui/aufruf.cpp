@@ -10,6 +10,23 @@ Aufruf Unbrauchbar(const std::string& meldung) {
 
 }  // namespace
 
+std::string Hilfetext(std::string_view eigenes) {
+    return std::string(
+               "Aufruf: wechselwerk [--einstellungen DATEI]\n"
+               "\n"
+               "Rechnet Beträge zwischen Euro, den alten Landeswährungen und drei\n"
+               "Fremdwährungen um.\n"
+               "\n"
+               "  --einstellungen DATEI  Einstellungen aus DATEI lesen und dorthin speichern\n"
+               "  -h, --help, --hilfe    diese Hilfe\n"
+               "  -V, --version          die Versionsnummer\n"
+               "\n") +
+           std::string(eigenes) +
+           "\n"
+           "Rückgabewert: 0 beendet, 1 der Ordner für die Einstellungen ist unbrauchbar,\n"
+           "2 unbrauchbare Optionen.\n";
+}
+
 Aufruf LiesAufruf(const std::vector<std::string>& argumente, bool fremdeSindFehler,
                   std::string_view hilfe) {
     Aufruf aufruf;

@@ -22,4 +22,9 @@ struct Aufruf {
 Aufruf LiesAufruf(const std::vector<std::string>& argumente, bool fremdeSindFehler,
                   std::string_view hilfe);
 
+// The answer to --help, with the front end's own paragraph in the middle:
+// where the settings are kept without --einstellungen, and what else the
+// program understands (lines ending in a line break).
+std::string Hilfetext(std::string_view eigenes);
+
 }  // namespace ww

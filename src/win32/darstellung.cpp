@@ -54,6 +54,23 @@ HFONT ErzeugeSchrift(const Schriftplan& s, UINT dpi) {
     return CreateFontIndirectW(&lf);
 }
 
+std::wstring Fenstertext(HWND fenster) {
+    const int n = GetWindowTextLengthW(fenster);
+    std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(fenster, text.data(), n + 1)));
+    return text;
+}
+
+SIZE Textgroesse(HWND fenster, HFONT schrift, std::wstring_view text) {
+    HDC dc = GetDC(fenster);
+    HGDIOBJ alt = SelectObject(dc, schrift);
+    SIZE groesse{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &groesse);
+    SelectObject(dc, alt);
+    ReleaseDC(fenster, dc);
+    return groesse;
+}
+
 bool HoherKontrast() {
     HIGHCONTRASTW hc{};
     hc.cbSize = sizeof hc;

@@ -4,6 +4,9 @@
 // under a high-contrast theme.
 #include <windows.h>
 
+#include <string>
+#include <string_view>
+
 #include "ui/plan.h"
 
 namespace ww::win32 {
@@ -50,6 +53,11 @@ private:
     }
     H h_ = nullptr;
 };
+
+// A window's text, and the size a text takes in a font (its height is the
+// font's).
+std::wstring Fenstertext(HWND fenster);
+SIZE Textgroesse(HWND fenster, HFONT schrift, std::wstring_view text);
 
 // Whether a high-contrast theme is on.
 bool HoherKontrast();

@@ -29,6 +29,8 @@ constexpr wchar_t kKlasse[] = L"WechselwerkHauptfenster";
 // Marks a label that lies on a band (GWLP_USERDATA).
 constexpr LONG_PTR kAufBand = 1;
 constexpr UINT_PTR kAnsageUhr = 1;
+// Which of the window's subclassed controls a message is for.
+constexpr UINT_PTR kFeld = 1, kAnker = 2, kFlacherKnopf = 3;
 
 const Element& Plan(std::string_view name) {
     return PlanElement(kHauptfensterPlan, name);
@@ -43,13 +45,6 @@ Trennzeichen Systemtrennzeichen() {
                      : std::string(vorgabe);
     };
     return {lies(LOCALE_SDECIMAL, ","), lies(LOCALE_STHOUSAND, ".")};
-}
-
-std::wstring Fenstertext(HWND h) {
-    const int n = GetWindowTextLengthW(h);
-    std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(h, text.data(), n + 1)));
-    return text;
 }
 
 // Code points before a UTF-16 position.
@@ -135,48 +130,61 @@ HWND Hauptfenster::Kind(std::string_view name) const {
     return GetDlgItem(fenster_, Kennung(kHauptfensterPlan, name));
 }
 
-HWND Hauptfenster::NeuesKind(const wchar_t* klasse, std::string_view name, DWORD stil,
+HWND Hauptfenster::NeuesKind(const wchar_t* klasse, const Element& e, DWORD stil,
                              const std::string& text, DWORD erweitert) {
-    const int kennung = Kennung(kHauptfensterPlan, name);
+    const int kennung = Kennung(kHauptfensterPlan, e.name);
     HWND kind = CreateWindowExW(erweitert, klasse, Breit(text).c_str(), WS_CHILD | stil, 0, 0, 0,
                                 0, fenster_,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kennung)), instanz_,
                                 nullptr);
     if (kind == nullptr) throw std::runtime_error("Das Hauptfenster kann nicht angelegt werden");
+    Element plan = e;
+    plan.text = {};  // given above; the element may have borrowed it
+    plaene_.push_back({kind, plan});
     return kind;
+}
+
+const Element* Hauptfenster::PlanVon(HWND kind) const {
+    for (const auto& [h, e] : plaene_) {
+        if (h == kind) return &e;
+    }
+    return nullptr;
+}
+
+HFONT Hauptfenster::SchriftFuer(const Schriftplan& s) const {
+    if (s.familie.empty()) return fensterschrift_;
+    return s.familie == "Arial" ? arialFett_.Get() : feldschrift_.Get();
 }
 
 void Hauptfenster::ErzeugeSteuerelemente() {
     // Created in the tab order, so that Tab follows it.
-    NeuesKind(WC_BUTTONW, "Button1", BS_PUSHBUTTON, std::string(Plan("Button1").text));
+    NeuesKind(WC_BUTTONW, Plan("Button1"), BS_PUSHBUTTON, std::string(Plan("Button1").text));
     const Element& feld = Plan("edWaehrung");
-    feld_ = NeuesKind(WC_EDITW, feld.name, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, {},
+    feld_ = NeuesKind(WC_EDITW, feld, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, {},
                       WS_EX_CLIENTEDGE);
     SendMessageW(feld_, EM_SETLIMITTEXT, kMaxBetragslaenge, 0);
-    SetWindowSubclass(feld_, &Hauptfenster::Kindprozedur, 1, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(feld_, &Hauptfenster::Kindprozedur, kFeld, reinterpret_cast<DWORD_PTR>(this));
     for (const char* name : {"sbEingabe", "sbAusgabe", "sbGroesse", "sbInfo"}) {
         const Element& e = Plan(name);
-        NeuesKind(WC_BUTTONW, name, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
-                  std::string(e.zugName.empty() ? e.text : e.zugName));
-    }
-    for (const char* name : {"sbEingabe", "sbAusgabe", "sbGroesse", "sbInfo"}) {
-        SetWindowSubclass(Kind(name), &Hauptfenster::Kindprozedur, 3,
+        HWND knopf = NeuesKind(WC_BUTTONW, e, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
+                               std::string(e.zugName.empty() ? e.text : e.zugName));
+        SetWindowSubclass(knopf, &Hauptfenster::Kindprozedur, kFlacherKnopf,
                           reinterpret_cast<DWORD_PTR>(this));
     }
     knopfCodes_ = {std::string(Plan("sbEingabe").text), std::string(Plan("sbAusgabe").text)};
-    NeuesKind(WC_BUTTONW, "Button2", BS_PUSHBUTTON, std::string(Plan("Button2").text));
+    NeuesKind(WC_BUTTONW, Plan("Button2"), BS_PUSHBUTTON, std::string(Plan("Button2").text));
     for (const char* name : {"Button1", "Button2"}) {
-        SetWindowSubclass(Kind(name), &Hauptfenster::Kindprozedur, 2,
+        SetWindowSubclass(Kind(name), &Hauptfenster::Kindprozedur, kAnker,
                           reinterpret_cast<DWORD_PTR>(this));
     }
 
     // The logo: a picture that opens the bank's site; named for screen readers.
     const Element& logo = Plan("Image1");
-    NeuesKind(WC_STATICW, logo.name, WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY,
+    NeuesKind(WC_STATICW, logo, WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY,
               std::string(logo.zugName));
 
     const Element& ausgabe = Plan(kAusgabeLabel);
-    NeuesKind(WC_STATICW, ausgabe.name, WS_VISIBLE | SS_RIGHT | SS_NOTIFY | SS_NOPREFIX,
+    NeuesKind(WC_STATICW, ausgabe, WS_VISIBLE | SS_RIGHT | SS_NOTIFY | SS_NOPREFIX,
               std::string(ausgabe.text));
     for (std::size_t i = 0; i < kFensterzeilen.size(); ++i) {
         const Fensterzeile& z = kFensterzeilen[i];
@@ -185,10 +193,10 @@ void Hauptfenster::ErzeugeSteuerelemente() {
             ZeilenElemente(i, fremd ? z.nameLabel : kFesteWaehrungen[i].name,
                            fremd ? z.codeLabel : std::string_view(logik_.Stand().Code(z.slot)));
         const DWORD stil = WS_VISIBLE | SS_NOPREFIX | SS_NOTIFY;
-        HWND name = NeuesKind(WC_STATICW, p.name.name, stil | SS_LEFT, std::string(p.name.text));
+        HWND name = NeuesKind(WC_STATICW, p.name, stil | SS_LEFT, std::string(p.name.text));
         HWND ergebnis =
-            NeuesKind(WC_STATICW, p.ergebnis.name, stil | SS_RIGHT, std::string(p.ergebnis.text));
-        HWND code = NeuesKind(WC_STATICW, p.code.name, stil | SS_LEFT, std::string(p.code.text));
+            NeuesKind(WC_STATICW, p.ergebnis, stil | SS_RIGHT, std::string(p.ergebnis.text));
+        HWND code = NeuesKind(WC_STATICW, p.code, stil | SS_LEFT, std::string(p.code.text));
         for (HWND h : {name, ergebnis, code}) {
             if (z.band) SetWindowLongPtrW(h, GWLP_USERDATA, kAufBand);
         }
@@ -279,62 +287,28 @@ void Hauptfenster::NeueFarben() {
 }
 
 void Hauptfenster::Layout() {
-    auto setze = [this](HWND h, const Element& e, HFONT schrift) {
-        if (h == nullptr) return;
-        win32::Platziere(h, e.lage, dpi_);
-        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(schrift), FALSE);
-    };
-    for (const Element& e : kHauptfensterPlan.elemente) {
-        HFONT schrift = e.schrift.familie.empty() ? fensterschrift_.Get()
-                        : e.schrift.fett && e.schrift.familie == "Arial" ? arialFett_.Get()
-                                                                          : feldschrift_.Get();
-        setze(Kind(e.name), e, schrift);
+    for (const auto& [kind, e] : plaene_) {
+        win32::Platziere(kind, e.lage, dpi_);
+        SendMessageW(kind, WM_SETFONT, reinterpret_cast<WPARAM>(SchriftFuer(e.schrift)), FALSE);
+        PasseLabelAn(kind);
     }
-    for (std::size_t i = 0; i < kFensterzeilen.size(); ++i) {
-        const Zeilenplan p = ZeilenElemente(i, {}, {});
-        setze(Kind(p.name.name), p.name, arialFett_);
-        setze(Kind(p.ergebnis.name), p.ergebnis, feldschrift_);
-        setze(Kind(p.code.name), p.code, arialFett_);
-        PasseLabelAn(Kind(p.name.name));
-        PasseLabelAn(Kind(p.code.name));
-        PasseLabelAn(Kind(p.ergebnis.name));
-    }
-    PasseLabelAn(Kind(kAusgabeLabel));
     if (formatiert_) RueckeNachRechts();
     InvalidateRect(fenster_, nullptr, TRUE);
 }
 
 void Hauptfenster::PasseLabelAn(HWND label) {
     // Labels that size themselves to their text: the plan says which edge stays.
-    const int kennung = GetDlgCtrlID(label);
-    const Element* e = nullptr;
-    std::optional<Element> zeile;
-    for (const Element& x : kHauptfensterPlan.elemente) {
-        if (Kennung(kHauptfensterPlan, x.name) == kennung) e = &x;
-    }
-    for (std::size_t i = 0; e == nullptr && i < kFensterzeilen.size(); ++i) {
-        const Zeilenplan p = ZeilenElemente(i, {}, {});
-        for (const Element& x : {p.name, p.ergebnis, p.code}) {
-            if (Kennung(kHauptfensterPlan, x.name) == kennung) zeile = x;
-        }
-        if (zeile) e = &*zeile;
-    }
+    const Element* e = PlanVon(label);
     if (e == nullptr || e->groesse == Groessenregel::Fest) return;
-    const std::wstring text = Fenstertext(label);
-    HDC dc = GetDC(label);
-    HGDIOBJ alt = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-    SIZE groesse{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &groesse);
-    SelectObject(dc, alt);
-    ReleaseDC(label, dc);
+    const SIZE groesse = Textgroesse(label, SchriftFuer(e->schrift), Fenstertext(label));
     const RECT plan = Skaliert(e->lage, dpi_);
     const int hoehe = plan.bottom - plan.top;
     const int links = e->groesse == Groessenregel::RechtsFest ? plan.right - groesse.cx : plan.left;
     // The old area is painted over with the window's background.
-    RECT alt_r{};
-    GetWindowRect(label, &alt_r);
-    MapWindowPoints(nullptr, fenster_, reinterpret_cast<POINT*>(&alt_r), 2);
-    InvalidateRect(fenster_, &alt_r, TRUE);
+    RECT alt{};
+    GetWindowRect(label, &alt);
+    MapWindowPoints(nullptr, fenster_, reinterpret_cast<POINT*>(&alt), 2);
+    InvalidateRect(fenster_, &alt, TRUE);
     SetWindowPos(label, nullptr, links, plan.top, groesse.cx, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(label, nullptr, TRUE);
 }
@@ -383,13 +357,7 @@ void Hauptfenster::ZeichneKnopf(const DRAWITEMSTRUCT& d) {
         const Bildinhalt bild = !groesse        ? Bildinhalt::Info
                                 : erweitertBild_ ? Bildinhalt::DreieckRechts
                                                  : Bildinhalt::DreieckUnten;
-        // The picture's own size, centred.
-        const int breite = Skaliert(groesse ? 16 : 12, dpi_);
-        const int hoehe = Skaliert(groesse ? 16 : 22, dpi_);
-        const int x = (innen.left + innen.right - breite) / 2;
-        const int y = (innen.top + innen.bottom - hoehe) / 2;
-        const RECT ziel{x, y, x + breite, y + hoehe};
-        ZeichneBild(dc, bild, ziel, dpi_, farben_.text);
+        ZeichneBild(dc, bild, innen, dpi_, farben_.text);
     }
     if ((d.itemState & ODS_FOCUS) != 0 && (d.itemState & ODS_NOFOCUSRECT) == 0) {
         RECT fokus = r;
@@ -441,7 +409,8 @@ bool Hauptfenster::Vorab(MSG& n) {
         std::string taste;
         if (n.wParam >= VK_F1 && n.wParam <= VK_F12) {
             taste = "F" + std::to_string(n.wParam - VK_F1 + 1);
-        } else if (n.wParam >= 'A' && n.wParam <= 'Z') {
+        } else if (strg && n.wParam >= 'A' && n.wParam <= 'Z') {
+            // Only Ctrl+letter is the window's; typed letters go on untouched.
             taste = std::string(1, static_cast<char>(n.wParam));
         }
         if (!taste.empty() && !alt) {
@@ -492,13 +461,7 @@ void Hauptfenster::RueckeNachRechts() {
     // An edit control keeps the alignment it was made with (Wine ignores a
     // later ES_RIGHT); a left margin as wide as the free room puts the
     // display against the right edge all the same.
-    const std::wstring text = Fenstertext(feld_);
-    HDC dc = GetDC(feld_);
-    HGDIOBJ alt = SelectObject(dc, feldschrift_.Get());
-    SIZE groesse{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &groesse);
-    SelectObject(dc, alt);
-    ReleaseDC(feld_, dc);
+    const SIZE groesse = Textgroesse(feld_, feldschrift_, Fenstertext(feld_));
     RECT innen{};
     GetClientRect(feld_, &innen);
     const int rand = Skaliert(2, dpi_);
@@ -697,9 +660,9 @@ LRESULT CALLBACK Hauptfenster::Kindprozedur(HWND h, UINT m, WPARAM w, LPARAM l, 
     if (m == WM_NCDESTROY) RemoveWindowSubclass(h, &Hauptfenster::Kindprozedur, id);
     try {
         switch (id) {
-            case 1:
+            case kFeld:
                 return selbst->Feld(h, m, w, l);
-            case 2:
+            case kAnker:
                 return selbst->Anker(h, m, w, l);
             default:
                 return selbst->Knopf(h, m, w, l);
@@ -756,9 +719,10 @@ void Hauptfenster::Befehl(int kennung, int art, HWND kind) {
         return;
     }
     if (art == STN_DBLCLK) {
-        for (std::size_t i = 0; i < ergebnisse_.size(); ++i) {
-            // The drachma's result copies nothing: it has no hint saying it would.
-            if (ergebnisse_[i] == kind && ErgebnisLabel(i) != kFensterzeilen[12].ergebnisLabel) {
+        // A result copies where its hint says so; the drachma's has none.
+        const Element* e = PlanVon(kind);
+        for (std::size_t i = 0; e != nullptr && !e->hinweis.empty() && i < ergebnisse_.size(); ++i) {
+            if (ergebnisse_[i] == kind) {
                 logik_.Kopiere(i);
                 return;
             }

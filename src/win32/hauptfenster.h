@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/hauptfenster_logik.h"
 #include "win32/darstellung.h"
@@ -48,8 +49,11 @@ private:
     void MarkiereImMenue(HMENU weitere);
 
     HWND Kind(std::string_view name) const;
-    HWND NeuesKind(const wchar_t* klasse, std::string_view name, DWORD stil,
+    // A control of the plan's element, recorded for layout and sizing.
+    HWND NeuesKind(const wchar_t* klasse, const Element& e, DWORD stil,
                    const std::string& text = {}, DWORD erweitert = 0);
+    const Element* PlanVon(HWND kind) const;
+    HFONT SchriftFuer(const Schriftplan& s) const;
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
     void ErzeugeHinweise();
@@ -105,6 +109,7 @@ private:
     Fensterfarben farben_{};
     GdiObjekt<HBRUSH> grund_, band_;
     GdiObjekt<HFONT> fensterschrift_, feldschrift_, arialFett_;
+    std::vector<std::pair<HWND, Element>> plaene_;  // every control of the plan
     std::array<HWND, kErgebniszeilen.size()> ergebnisse_{};
     // Each result's currency name and code, for its accessible name.
     std::array<std::pair<std::string, std::string>, kErgebniszeilen.size()> ergebnisNamen_{};

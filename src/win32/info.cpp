@@ -312,20 +312,11 @@ private:
     // A label that keeps its left edge and takes the size of its text; an
     // empty one stays one space wide, so that it can still be clicked.
     void PasseAnText(const Kind& k) {
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(k.h)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(
-            GetWindowTextW(k.h, text.data(), static_cast<int>(text.size()))));
+        std::wstring text = Fenstertext(k.h);
         if (text.empty()) text = L" ";
-        HDC dc = GetDC(k.h);
-        HGDIOBJ alt = SelectObject(dc, k.schrift);
-        SIZE s{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &s);
-        TEXTMETRICW tm{};
-        GetTextMetricsW(dc, &tm);
-        SelectObject(dc, alt);
-        ReleaseDC(k.h, dc);
+        const SIZE s = Textgroesse(k.h, k.schrift, text);
         SetWindowPos(k.h, nullptr, Skaliert(k.e.lage.x, dpi_), Skaliert(k.e.lage.y, dpi_), s.cx,
-                     tm.tmHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+                     s.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         InvalidateRect(k.h, nullptr, TRUE);
     }
 
@@ -412,9 +403,7 @@ private:
         RECT r = d.rcItem;
         SetBkColor(dc, farben_.grund);
         ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(d.hwndItem)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(
-            GetWindowTextW(d.hwndItem, text.data(), static_cast<int>(text.size()))));
+        const std::wstring text = Fenstertext(d.hwndItem);
         HGDIOBJ alt = SelectObject(dc, k->schrift);
         SetBkMode(dc, TRANSPARENT);
         const bool fokus = (d.itemState & ODS_FOCUS) != 0;
@@ -474,13 +463,7 @@ private:
     }
 
     FremdEingabe Eingaben() const override {
-        auto text = [this](std::string_view name) {
-            HWND h = Steuer(name);
-            std::wstring t(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
-            t.resize(
-                static_cast<std::size_t>(GetWindowTextW(h, t.data(), static_cast<int>(t.size()))));
-            return Schmal(t);
-        };
+        auto text = [this](std::string_view name) { return Schmal(Fenstertext(Steuer(name))); };
         FremdEingabe eingabe;
         for (std::size_t i = 0; i < 3; ++i) {
             const Infozeilenplan z = InfoZeilenElemente(i);

@@ -21,22 +21,10 @@
 
 namespace {
 
-constexpr std::string_view kHilfe =
-    "Aufruf: wechselwerk [--einstellungen DATEI]\n"
-    "\n"
-    "Rechnet Beträge zwischen Euro, den alten Landeswährungen und drei\n"
-    "Fremdwährungen um.\n"
-    "\n"
-    "--einstellungen DATEI: Einstellungen aus DATEI lesen und dorthin speichern\n"
-    "-h, --help, --hilfe: diese Hilfe\n"
-    "-V, --version: die Versionsnummer\n"
-    "\n"
+constexpr std::string_view kEigenes =
     "Ohne --einstellungen gilt Talvo.ini neben dem Programm, solange dort\n"
     "geschrieben werden darf und das Programm nicht installiert ist; sonst\n"
-    "%APPDATA%\\Wechselwerk\\Talvo.ini.\n"
-    "\n"
-    "Rückgabewert: 0 beendet, 1 der Ordner für die Einstellungen ist unbrauchbar,\n"
-    "2 unbrauchbare Optionen.\n";
+    "%APPDATA%\\Wechselwerk\\Talvo.ini.\n";
 
 // The command line's words after the program's name, as UTF-8.
 std::vector<std::string> Argumente() {
@@ -60,7 +48,7 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int wie) {
 
     // A window program has no console: help, version and a wrong option
     // are answered in a box.
-    const ww::Aufruf aufruf = ww::LiesAufruf(Argumente(), true, kHilfe);
+    const ww::Aufruf aufruf = ww::LiesAufruf(Argumente(), true, ww::Hilfetext(kEigenes));
     if (aufruf.ende) {
         std::string text = aufruf.ausgabe;
         while (!text.empty() && text.back() == '\n') text.pop_back();
