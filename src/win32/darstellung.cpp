@@ -90,8 +90,11 @@ Fensterfarben Farben(bool hoherKontrast) {
         const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
         return {grund, grund, text, grund, text, GetSysColor(COLOR_HOTLIGHT)};
     }
-    return {Farbwert(kFensterhintergrund), Farbwert(kBandfarbe), RGB(0, 0, 0),
-            RGB(255, 255, 255), RGB(0, 0, 0), RGB(0, 0, 0)};
+    // The bands are silver merged (ORed) onto the window colour, as the
+    // layout draws them: on the light grey that leaves the grey itself.
+    const COLORREF grund = Farbwert(kFensterhintergrund);
+    const COLORREF band = Farbwert(kBandfarbe) | grund;
+    return {grund, band, RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(0, 0, 0)};
 }
 
 }  // namespace ww::win32

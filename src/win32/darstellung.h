@@ -66,7 +66,7 @@ bool HoherKontrast();
 // high-contrast theme the system's.
 struct Fensterfarben {
     COLORREF grund;      // window background
-    COLORREF band;       // bands behind every other row
+    COLORREF band;       // bands behind every other row, as they show
     COLORREF text;       // labels
     COLORREF feld;       // edit fields
     COLORREF feldtext;
