@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build build-all build-asan run test test-default test-asan test-windows package-windows test-package-windows bench-windows bench fuzz package test-package fuzz-long clean
+.PHONY: all deps build build-all build-asan run test test-default test-asan test-windows package-windows test-package-windows bench-windows bench fuzz package test-package fuzz-long format format-check clean
 
 # $(call bauen,PRESET,PACKAGE LISTS[,CMAKE OPTIONS]): installs what the lists
 # of scripts/deps.sh name and is missing, configures the preset, builds it.
@@ -105,6 +105,15 @@ package:
 # lintian, then both programs from the unpacked package as an unprivileged user.
 test-package: package
 	bash tests/paket/test_paket.sh build/paket
+
+# Every C++ file git knows, through the project's .clang-format.
+format:
+	@bash scripts/deps.sh format
+	bash scripts/format.sh apply
+
+format-check:
+	@bash scripts/deps.sh format
+	bash scripts/format.sh check
 
 clean:
 	rm -rf build

@@ -36,6 +36,8 @@ for extra in "$@"; do
     windows-paket) packages+=(nsis) ;;
     # clang with libFuzzer's runtime, and the symbolizer for readable findings.
     fuzz) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
+    # The formatter of the project's .clang-format.
+    format) packages+=(clang-format) ;;
     *) echo "Unknown package list: $extra" >&2; exit 2 ;;
   esac
 done
