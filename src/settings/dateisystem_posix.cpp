@@ -144,15 +144,13 @@ void RaeumeAuf(const Ort& ort) {
 // Links are followed only as a save follows them: a file that a save would
 // refuse to replace is not read either.
 Gelesen Lies(const fs::path& datei) {
-    const std::optional<fs::path> ziel = Ziel(datei);
-    if (!ziel || !ziel->has_filename()) return {Dateistatus::Unlesbar, {}};
-    const Ort ort = OrtVon(*ziel);
-    if (!ort.verzeichnis.offen()) {
+    const std::optional<Ort> ort = Ziel(datei);
+    if (!ort) {
         return {errno == ENOENT || errno == ENOTDIR ? Dateistatus::Fehlt : Dateistatus::Unlesbar,
                 {}};
     }
     // A link put there since is not followed.
-    Deskriptor fd(Oeffne(ort.verzeichnis.get(), ort.name.c_str(), O_RDONLY | O_NOFOLLOW));
+    Deskriptor fd(Oeffne(ort->verzeichnis.get(), ort->name.c_str(), O_RDONLY | O_NOFOLLOW));
     if (!fd.offen()) {
         return {errno == ENOENT || errno == ENOTDIR ? Dateistatus::Fehlt : Dateistatus::Unlesbar,
                 {}};

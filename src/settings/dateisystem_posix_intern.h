@@ -52,9 +52,11 @@ struct Ort {
 // `datei` itself, not followed; the directory is closed when it cannot be opened.
 Ort OrtVon(const std::filesystem::path& datei);
 
-// Where the file really is: a trusted link at `datei` is followed. A path
-// that does not exist is where the file will be.
-std::optional<std::filesystem::path> Ziel(const std::filesystem::path& datei);
+// Where the file really is, as its directory held open and its name there: a
+// trusted link at `datei` is followed, and a name where nothing is yet is
+// where the file will be. nullopt for a link not trusted, a loop of links or
+// a directory that cannot be opened; errno then says which.
+std::optional<Ort> Ziel(const std::filesystem::path& datei);
 
 // The place of the file a save writes; throws SchreibFehler when there is none.
 Ort Finde(const std::filesystem::path& datei);
