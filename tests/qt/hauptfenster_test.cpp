@@ -18,10 +18,10 @@
 #include <QToolButton>
 #include <memory>
 
+#include "pruefstand.h"
 #include "qt/bilder.h"
 #include "qt/fensterlabel.h"
 #include "qt/waehrungsfeld.h"
-#include "pruefstand.h"
 #include "settings/einstellungen.h"
 #include "ui/zeilen.h"
 
