@@ -7,7 +7,6 @@
 #include <cwchar>
 #include <stdexcept>
 
-#include "ressourcen.h"
 #include "ui/lage.h"
 #include "ui/zeilen.h"
 #include "win32/ansage.h"
@@ -16,6 +15,7 @@
 #include "win32/hauptfenster_intern.h"
 #include "win32/info.h"
 #include "win32/kennungen.h"
+#include "win32/ressourcen.h"
 #include "win32/text.h"
 #include "win32/zugang.h"
 
