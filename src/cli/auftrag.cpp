@@ -72,8 +72,10 @@ std::filesystem::path PfadAusUtf8(const std::string& text) {
 // The tool goes on with the default rates when the file is unusable, but
 // says so: a user who keeps rates there must not get others silently.
 void MeldeUnbenutzt(const std::filesystem::path& pfad, Dateistatus status) {
-    const char* grund =
-        status == Dateistatus::ZuGross ? "ist größer als 1 MiB" : "kann nicht gelesen werden";
+    const char* grund = status == Dateistatus::ZuGross ? "ist größer als 1 MiB"
+                        : status == Dateistatus::Fremd
+                            ? "gehört einem anderen Benutzer und wird nicht gelesen"
+                            : "kann nicht gelesen werden";
     const std::u8string text = pfad.u8string();
     std::fprintf(
         stderr,
@@ -108,6 +110,10 @@ Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const T
     }
     if (e.status == Dateistatus::Fehlt || e.status == Dateistatus::Unlesbar) {
         throw OptionsFehler("--einstellungen: Datei '" + *datei + "' kann nicht gelesen werden");
+    }
+    if (e.status == Dateistatus::Fremd) {
+        throw OptionsFehler("--einstellungen: Datei '" + *datei +
+                            "' gehört einem anderen Benutzer und wird nicht gelesen");
     }
     if (e.status == Dateistatus::ZuGross) MeldeUnbenutzt(pfad, e.status);
     return e;

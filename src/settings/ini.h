@@ -32,6 +32,7 @@ enum class Dateistatus {
     Fehlt,     // no file there
     Unlesbar,  // not allowed, or no plain file (a directory, FIFO, device)
     ZuGross,   // above kMaxIniGroesse
+    Fremd,     // another user's file, who may have put it there to be used
 };
 
 // "nach %s kann nicht geschrieben werden", with the file's full path.

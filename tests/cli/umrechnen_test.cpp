@@ -1,6 +1,9 @@
 // End-to-end tests of wechselwerk-umrechnen: the built tool is run as a child
 // process with a file as standard input, and its output and status are checked.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include <clocale>
 #include <filesystem>
@@ -31,7 +34,6 @@ std::string LiesDatei(const fs::path& datei) {
 void SchreibeDatei(const fs::path& datei, const std::string& inhalt) {
     std::ofstream(datei, std::ios::binary) << inhalt;
 }
-
 
 // A fresh directory per test, for standard input, output and settings files.
 class Umrechnen : public ::testing::Test {
@@ -572,6 +574,31 @@ TEST_F(Umrechnen, UnbrauchbareEinstellungsdatei_HinweisUndStandardkurse) {
         EXPECT_NE(lauf.fehler.find("ist größer als 1 MiB"), std::string::npos) << lauf.fehler;
     }
 }
+
+#ifndef _WIN32
+// Another user's Talvo.ini, planted while the directory was open to others,
+// is not used: beside the program the tool says so and takes the defaults,
+// named with --einstellungen it refuses.
+TEST_F(Umrechnen, FremdeEinstellungsdatei_HinweisUndStandardkurse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+    const fs::path kopie = dir_ / fs::path(WW_UMRECHNEN).filename();
+    fs::copy_file(WW_UMRECHNEN, kopie);
+    const fs::path datei = dir_ / "Talvo.ini";
+    SchreibeDatei(datei, "[Kurse]\r\nEins=999\r\n");
+    ASSERT_EQ(::chown(datei.c_str(), 1001, 1001), 0);
+
+    Lauf lauf = Starte(Deutsch({"--von", "USD", "--nach", "EUR", "1,1718"}), "", "C", kopie);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "1,00\n");
+    EXPECT_NE(lauf.fehler.find("gehört einem anderen Benutzer"), std::string::npos) << lauf.fehler;
+
+    lauf = Starte(
+        Deutsch({"--von", "USD", "--nach", "EUR", "--einstellungen", datei.string(), "1,1718"}));
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_NE(lauf.fehler.find("gehört einem anderen Benutzer"), std::string::npos) << lauf.fehler;
+}
+#endif
 
 struct Gebiet {
     const char* name;

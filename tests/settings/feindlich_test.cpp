@@ -352,6 +352,7 @@ protected:
 // Root saving into a user's file leaves it the user's, or every later save by
 // its owner would fail.
 TEST_F(AlsRoot, FremdeDatei_BehaeltBesitzerUndModus) {
+    ASSERT_EQ(::chown(Innen().c_str(), kAndere, kAndere), 0);  // the user's own directory
     SchreibeBytes(Datei(), "[Ansicht]\r\nW=5\r\n");
     ASSERT_EQ(::chown(Datei().c_str(), kAndere, kAndere), 0);
     ASSERT_EQ(::chmod(Datei().c_str(), 0640), 0);
@@ -362,6 +363,29 @@ TEST_F(AlsRoot, FremdeDatei_BehaeltBesitzerUndModus) {
     EXPECT_EQ(info.st_gid, kAndere);
     EXPECT_EQ(info.st_mode, S_IFREG | 0640);
     EXPECT_EQ(Lade(Datei(), kDeutsch).w, 3);
+}
+
+// While the user's directory was open to others, another user planted a file
+// of their own there: its rates are not used, and the first save puts a
+// private file of the user's in its place.
+TEST_F(AlsRoot, GepflanzteFremdeDatei_NichtGelesenUndDurchEigeneErsetzt) {
+    ASSERT_EQ(::chmod(Innen().c_str(), 0777), 0);
+    SchreibeBytes(Datei(), "[Kurse]\r\nEins=999\r\n[ISO]\r\nEins=EVL\r\n");
+    ASSERT_EQ(::chown(Datei().c_str(), kAndere, kAndere), 0);
+    ASSERT_EQ(::chmod(Datei().c_str(), 0666), 0);
+
+    const Einstellungen e = Lade(Datei(), kDeutsch);
+    EXPECT_EQ(e.status, Dateistatus::Fremd);
+    EXPECT_EQ(e.kurse[0], 1.1718);
+    EXPECT_EQ(e.iso[0], "USD");
+
+    SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch);
+    struct stat info {};
+    ASSERT_EQ(::lstat(Datei().c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(info.st_mode, S_IFREG | 0600);
+    EXPECT_EQ(LiesBytes(Datei()), "[Ansicht]\r\nW=3\r\nA=12\r\nMaximized=0\r\n");
+    EXPECT_EQ(Lade(Datei(), kDeutsch).status, Dateistatus::Gelesen);
 }
 
 // A link at the settings path that another user planted is not followed.
