@@ -94,10 +94,18 @@ double MitUeberlaufFehler(long double wert) {
     return *d;
 }
 
+// A typed rate as the file will hold it: one the load would refuse is refused
+// here, before anything is written, so that the user never gets another rate back.
+double Kurs(long double wert, const std::string& text) {
+    const double kurs = MitUeberlaufFehler(wert);
+    if (PruefeKurs(wert) != Kursmangel::Keiner) throw KursFehler(text);
+    return kurs;
+}
+
 // Files move between machines whose locales disagree on the decimal separator,
 // and the file never holds thousands separators: after the locale's own
 // separator, "," and "." are both taken as the decimal point.
-std::optional<double> AlsGleitkomma(std::string_view text, const Trennzeichen& t) {
+std::optional<long double> AlsZahl(std::string_view text, const Trennzeichen& t) {
     long double wert = 0;
     bool gelesen = TryParseZahl(text, t, wert);
     for (const char* dezimal : {",", "."}) {
@@ -106,7 +114,13 @@ std::optional<double> AlsGleitkomma(std::string_view text, const Trennzeichen& t
         }
     }
     if (!gelesen) return std::nullopt;
-    return AlsDouble(wert);
+    return wert;
+}
+
+std::optional<double> AlsGleitkomma(std::string_view text, const Trennzeichen& t) {
+    const std::optional<long double> wert = AlsZahl(text, t);
+    if (!wert) return std::nullopt;
+    return AlsDouble(*wert);
 }
 
 // Each reader leaves `wert`, the default, as it is when the key is missing or
@@ -115,9 +129,18 @@ void LiesText(const std::optional<std::string>& text, std::string& wert) {
     if (text) wert = *text;
 }
 
-void LiesGleitkomma(const std::optional<std::string>& text, const Trennzeichen& t, double& wert) {
+// A number that is no rate (zero, negative, denormal, beyond a double) is
+// left aside as --kurse would refuse it, and its text kept in `verworfen`.
+void LiesKurs(const std::optional<std::string>& text, const Trennzeichen& t, double& wert,
+              std::optional<std::string>& verworfen) {
     if (!text) return;
-    if (const std::optional<double> d = AlsGleitkomma(*text, t)) wert = *d;
+    const std::optional<long double> zahl = AlsZahl(*text, t);
+    if (!zahl) return;
+    if (PruefeKurs(*zahl) != Kursmangel::Keiner) {
+        verworfen = *text;
+        return;
+    }
+    wert = static_cast<double>(*zahl);
 }
 
 void LiesWahrheitswert(const std::optional<std::string>& text, bool& wert) {
@@ -191,6 +214,9 @@ std::string Grossbuchstaben(std::string_view text) {
 
 }  // namespace
 
+KursFehler::KursFehler(const std::string& text)
+    : Fehler("'" + text + "' ist kein gültiger Kurs (er muss größer als 0 sein)") {}
+
 std::filesystem::path StandardPfad() {
     return dateisystem::ProgrammDatei().parent_path() / kEinstellungsDatei;
 }
@@ -198,7 +224,9 @@ std::filesystem::path StandardPfad() {
 Einstellungen Lade(const std::filesystem::path& datei, const Trennzeichen& t) {
     Einstellungen e;  // every key starts at its default
     const std::vector<std::optional<std::string>> w = IniDatei(datei).Lies(kSchluessel, &e.status);
-    for (std::size_t i = 0; i < 3; ++i) LiesGleitkomma(w[kKursEins + i], t, e.kurse[i]);
+    for (std::size_t i = 0; i < 3; ++i) {
+        LiesKurs(w[kKursEins + i], t, e.kurse[i], e.verworfeneKurse[i]);
+    }
     for (std::size_t i = 0; i < 3; ++i) LiesText(w[kIsoEins + i], e.iso[i]);
     for (std::size_t i = 0; i < 3; ++i) LiesText(w[kNameEins + i], e.namen[i]);
     LiesWahrheitswert(w[kOntop], e.ontop);
@@ -221,10 +249,10 @@ void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eing
                     const Trennzeichen& t) {
     // Every rate is checked before anything is written.
     const auto& texte = eingabe.kursTexte;
-    MitUeberlaufFehler(ParseZahl(texte[0], t));
+    Kurs(ParseZahl(texte[0], t), texte[0]);
     std::string zwei = Speicherbar(
-        MitUeberlaufFehler(static_cast<long double>(ParseFestkomma(texte[1], t)) / 10000), t);
-    std::string drei = Speicherbar(MitUeberlaufFehler(ParseZahl(texte[2], t)), t);
+        Kurs(static_cast<long double>(ParseFestkomma(texte[1], t)) / 10000, texte[1]), t);
+    std::string drei = Speicherbar(Kurs(ParseZahl(texte[2], t), texte[2]), t);
 
     Schreibauftrag auftrag;
     auftrag.Text(kKursEins, texte[0]);  // stored as typed

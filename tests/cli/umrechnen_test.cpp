@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kindprozess.h"
@@ -599,6 +600,31 @@ TEST_F(Umrechnen, FremdeEinstellungsdatei_HinweisUndStandardkurse) {
     EXPECT_NE(lauf.fehler.find("gehört einem anderen Benutzer"), std::string::npos) << lauf.fehler;
 }
 #endif
+
+// A rate in the file that --kurse would refuse is not used: the default
+// rate, and the tool says which one it left aside.
+TEST_F(Umrechnen, UngueltigerKursInDerDatei_StandardkursUndHinweis) {
+    const fs::path datei = dir_ / "eigene.ini";
+    for (const char* kurs : {"-1", "0", "1e-320"}) {
+        SchreibeDatei(datei, std::string("[Kurse]\r\nEins=") + kurs + "\r\n");
+        const std::string name = datei.string();
+        for (const auto& [von, nach] : {std::pair{"USD", "EUR"}, std::pair{"EUR", "USD"}}) {
+            const Lauf lauf =
+                Starte(Deutsch({"--von", von, "--nach", nach, "--einstellungen", name, "100"}));
+            EXPECT_EQ(lauf.status, 0) << kurs << lauf.fehler;
+            EXPECT_EQ(lauf.aus, std::string(von) == "USD" ? "85,34\n" : "117,18\n") << kurs;
+            EXPECT_NE(lauf.fehler.find("Hinweis: Einstellungsdatei"), std::string::npos)
+                << kurs << lauf.fehler;
+            EXPECT_NE(lauf.fehler.find(std::string("'") + kurs + "'"), std::string::npos)
+                << kurs << lauf.fehler;
+        }
+        // Rates given with --kurse do not need the file's.
+        const Lauf lauf = Starte(Deutsch(
+            {"--von", "USD", "--nach", "EUR", "--einstellungen", name, "--kurse", "2:1:1", "100"}));
+        EXPECT_EQ(lauf.aus, "50,00\n");
+        EXPECT_EQ(lauf.fehler, "");
+    }
+}
 
 struct Gebiet {
     const char* name;

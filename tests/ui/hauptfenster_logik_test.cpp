@@ -268,9 +268,23 @@ TEST_F(Hauptfenster, AnotherUsersFileIsNotUsedAndTheUserIsTold) {
 }
 #endif
 
+// A rate the file holds that is none (zero, negative, denormal) is left
+// aside like one that does not parse: the default, silently.
+TEST_F(Hauptfenster, NoRateInTheFileGivesTheDefault) {
+    for (const char* kurs : {"0", "-1", "1E-320"}) {
+        SchreibeBytes(Pfad(), std::string("[Kurse]\r\nEins=") + kurs + "\r\n[Ansicht]\r\nW=14\r\n");
+        Oeffne();
+        anzeige->Tippe(U"5");
+        EXPECT_TRUE(anzeige->fehler.empty()) << kurs;
+        ASSERT_TRUE(anzeige->labels.contains("lEuro")) << kurs;
+        EXPECT_EQ(Label("lEuro"), "4,27") << kurs;
+    }
+}
+
 TEST_F(Hauptfenster, ConversionErrorGoesToTheDisplayAndEarlierRowsStay) {
-    SchreibeBytes(Pfad(), "[Kurse]\r\nEins=0\r\n[Ansicht]\r\nW=14\r\n");
+    SchreibeBytes(Pfad(), "[Ansicht]\r\nW=14\r\n");
     Oeffne();
+    logik->Stand().FremdKurse[0] = 0;  // no file holds such a rate any more
     anzeige->Tippe(U"5");
     ASSERT_EQ(anzeige->fehler.size(), 1u);
     EXPECT_EQ(anzeige->fehler[0], "Gleitkommadivision durch Null");
