@@ -75,6 +75,8 @@ void MeldeUnbenutzt(const std::filesystem::path& pfad, Dateistatus status) {
     const char* grund = status == Dateistatus::ZuGross ? "ist größer als 1 MiB"
                         : status == Dateistatus::Fremd
                             ? "gehört einem anderen Benutzer und wird nicht gelesen"
+                        : status == Dateistatus::UnbekannteKodierung
+                            ? "ist in einer Kodierung gespeichert, die nicht gelesen werden kann"
                             : "kann nicht gelesen werden";
     const std::u8string text = pfad.u8string();
     std::fprintf(
@@ -131,7 +133,9 @@ Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const T
         throw OptionsFehler("--einstellungen: Datei '" + *datei +
                             "' gehört einem anderen Benutzer und wird nicht gelesen");
     }
-    if (e.status == Dateistatus::ZuGross) MeldeUnbenutzt(pfad, e.status);
+    if (e.status == Dateistatus::ZuGross || e.status == Dateistatus::UnbekannteKodierung) {
+        MeldeUnbenutzt(pfad, e.status);
+    }
     if (kurseGebraucht) MeldeVerworfeneKurse(pfad, e);
     return e;
 }

@@ -2,8 +2,9 @@
 // Reads and writes keys of an INI file the way the Windows profile functions
 // did that wrote our users' existing files: Windows-1252 bytes, CR LF line
 // endings, case-insensitive names, the first occurrence wins. A file that
-// starts with a UTF-8 or UTF-16LE byte order mark (an editor's "UTF-8" or
-// "Unicode") is read in that encoding and stays in it when written.
+// starts with a UTF-8 or UTF-16 byte order mark (an editor's "UTF-8" or
+// "Unicode"), or is UTF-16 without one, is read in that encoding and stays in
+// it when written; one in an encoding we could not keep is never written.
 // Nothing is cached: every call reads the file once, and every write replaces
 // it once, atomically (temporary file, flush, rename).
 #include <chrono>
@@ -29,16 +30,19 @@ inline constexpr std::chrono::milliseconds kSperrFrist{5000};
 // What reading found at the path.
 enum class Dateistatus {
     Gelesen,
-    Fehlt,     // no file there
-    Unlesbar,  // not allowed, or no plain file (a directory, FIFO, device)
-    ZuGross,   // above kMaxIniGroesse
-    Fremd,     // another user's file, who may have put it there to be used
+    Fehlt,                // no file there
+    Unlesbar,             // not allowed, or no plain file (a directory, FIFO, device)
+    ZuGross,              // above kMaxIniGroesse
+    Fremd,                // another user's file, who may have put it there to be used
+    UnbekannteKodierung,  // text in an encoding that could not be kept (UTF-32, say)
 };
 
-// "nach %s kann nicht geschrieben werden", with the file's full path.
+// "nach %s kann nicht geschrieben werden", with the file's full path, and
+// where it helps, why.
 class SchreibFehler : public Fehler {
 public:
-    explicit SchreibFehler(const std::filesystem::path& datei);
+    enum class Grund { Allgemein, Kodierung };
+    explicit SchreibFehler(const std::filesystem::path& datei, Grund grund = Grund::Allgemein);
 };
 
 struct IniName {

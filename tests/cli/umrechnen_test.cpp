@@ -626,6 +626,35 @@ TEST_F(Umrechnen, UngueltigerKursInDerDatei_StandardkursUndHinweis) {
     }
 }
 
+// Saved as UTF-16 by an editor, with or without a mark, either byte order:
+// the rates are the file's. One in an encoding that cannot be read is named.
+TEST_F(Umrechnen, Utf16Einstellungsdatei_KurseDerDatei) {
+    const fs::path datei = dir_ / "eigene.ini";
+    const std::string text = "[Kurse]\r\nEins=2\r\n";
+    const auto utf16 = [&](bool gross, bool bom) {
+        std::string aus = bom ? (gross ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char c : text) {
+            aus += gross ? std::string{'\0', c} : std::string{c, '\0'};
+        }
+        return aus;
+    };
+    for (const auto& [gross, bom] : {std::pair{true, true}, std::pair{true, false},
+                                     std::pair{false, false}, std::pair{false, true}}) {
+        SchreibeDatei(datei, utf16(gross, bom));
+        const Lauf lauf = Starte(
+            Deutsch({"--von", "USD", "--nach", "EUR", "--einstellungen", datei.string(), "100"}));
+        EXPECT_EQ(lauf.aus, "50,00\n") << gross << bom << lauf.fehler;
+        EXPECT_EQ(lauf.fehler, "");
+    }
+    std::string utf32;
+    for (const char c : text) utf32 += std::string{c, '\0', '\0', '\0'};
+    SchreibeDatei(datei, utf32);
+    const Lauf lauf = Starte(
+        Deutsch({"--von", "USD", "--nach", "EUR", "--einstellungen", datei.string(), "100"}));
+    EXPECT_EQ(lauf.aus, "85,34\n");
+    EXPECT_NE(lauf.fehler.find("Kodierung"), std::string::npos) << lauf.fehler;
+}
+
 struct Gebiet {
     const char* name;
     const char* locale;
