@@ -173,24 +173,41 @@ std::string Speicherbar(double wert, const Trennzeichen& t) {
     return text;
 }
 
+// The shortest form with 15 to 17 digits that reads back as `wert` exactly.
+std::string Wiederlesbar(double wert, const Trennzeichen& t) {
+    for (int stellen = 15;; ++stellen) {
+        std::string text = FormatAllgemein(wert, stellen, DateiTrennzeichen(t));
+        if (stellen >= 17 || AlsGleitkomma(text, t) == wert) return text;
+    }
+}
+
 // The keys of one save, written together: the texts live here until the
 // file is replaced.
 class Schreibauftrag {
 public:
-    void Text(Nr nr, std::string wert) { eintraege_.push_back({nr, std::move(wert)}); }
+    void Text(Nr nr, std::string wert, std::string ersatz = {}) {
+        eintraege_.push_back({nr, std::move(wert), std::move(ersatz)});
+    }
     void Ganzzahl(Nr nr, int wert) { Text(nr, std::to_string(wert)); }
     void Wahrheitswert(Nr nr, bool wert) { Text(nr, wert ? "1" : "0"); }
 
     void Schreibe(const std::filesystem::path& datei) const {
         std::vector<IniEintrag> eintraege;
-        for (const auto& [nr, wert] : eintraege_) {
-            eintraege.push_back({kSchluessel[nr].sektion, kSchluessel[nr].schluessel, wert});
+        for (const Eintrag& e : eintraege_) {
+            eintraege.push_back({kSchluessel[e.nr].sektion, kSchluessel[e.nr].schluessel, e.wert,
+                                 e.ersatz.empty() ? Unhaltbar::Fragezeichen : Unhaltbar::Ersatz,
+                                 e.ersatz});
         }
         IniDatei(datei).Schreibe(eintraege);
     }
 
 private:
-    std::vector<std::pair<Nr, std::string>> eintraege_;
+    struct Eintrag {
+        Nr nr;
+        std::string wert;
+        std::string ersatz;  // where the file cannot hold `wert`
+    };
+    std::vector<Eintrag> eintraege_;
 };
 
 // ASCII letters and the accented letters of Latin-1 (ä to Ä and so on).
@@ -249,13 +266,15 @@ void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eing
                     const Trennzeichen& t) {
     // Every rate is checked before anything is written.
     const auto& texte = eingabe.kursTexte;
-    Kurs(ParseZahl(texte[0], t), texte[0]);
+    std::string eins = Wiederlesbar(Kurs(ParseZahl(texte[0], t), texte[0]), t);
     std::string zwei = Speicherbar(
         Kurs(static_cast<long double>(ParseFestkomma(texte[1], t)) / 10000, texte[1]), t);
     std::string drei = Speicherbar(Kurs(ParseZahl(texte[2], t), texte[2]), t);
 
     Schreibauftrag auftrag;
-    auftrag.Text(kKursEins, texte[0]);  // stored as typed
+    // Stored as typed where the file can hold the text; else, as the others
+    // are, in a form that reads back as the same number.
+    auftrag.Text(kKursEins, texte[0], std::move(eins));
     auftrag.Text(kKursZwei, std::move(zwei));
     auftrag.Text(kKursDrei, std::move(drei));
     for (std::size_t i = 0; i < 3; ++i)

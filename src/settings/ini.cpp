@@ -159,7 +159,14 @@ std::vector<Fundstelle> Suche(const Text& text, std::span<const IniName> namen) 
 void MitSchluessel(Text& text, const IniEintrag& eintrag) {
     const std::string s = Intern(text.kodierung, eintrag.sektion);
     const std::string k = Intern(text.kodierung, eintrag.schluessel);
-    std::string zeile = k + '=' + Intern(text.kodierung, eintrag.wert);
+    std::string_view wert = eintrag.wert;
+    if (eintrag.unhaltbar != Unhaltbar::Fragezeichen && !Haltbar(text.kodierung, wert)) {
+        if (eintrag.unhaltbar == Unhaltbar::Fehler) {
+            throw NichtHaltbarFehler(std::string(wert), Unhaltbares(text.kodierung, wert));
+        }
+        wert = eintrag.ersatz;
+    }
+    std::string zeile = k + '=' + Intern(text.kodierung, wert);
     // A line break inside a value would end its line and let the rest pose as
     // keys or sections of its own.
     for (char& c : zeile) {
@@ -200,6 +207,12 @@ SchreibFehler::SchreibFehler(const fs::path& datei, Grund grund)
                     "werden kann (weder Windows-1252 noch UTF-8 noch UTF-16), und bleibt, "
                     "wie sie ist"
                   : "")) {}
+
+NichtHaltbarFehler::NichtHaltbarFehler(std::string wert, std::string zeichen)
+    : Fehler("'" + wert +
+             "' enthält Zeichen, die die Einstellungsdatei nicht speichern kann: " + zeichen),
+      wert_(std::move(wert)),
+      zeichen_(std::move(zeichen)) {}
 
 IniDatei::IniDatei(fs::path datei, std::chrono::milliseconds sperrFrist)
     : datei_(std::move(datei)), sperrFrist_(sperrFrist) {}

@@ -50,10 +50,33 @@ struct IniName {
     std::string_view schluessel;
 };
 
+// What a save does with a value that the file's encoding cannot hold exactly
+// (a Windows-1252 file and "ł", say).
+enum class Unhaltbar {
+    Fragezeichen,  // each character it cannot hold becomes "?", as ever
+    Ersatz,        // `ersatz` is written instead
+    Fehler,        // NichtHaltbarFehler, and nothing is written
+};
+
 struct IniEintrag {
     std::string_view sektion;
     std::string_view schluessel;
     std::string_view wert;  // UTF-8
+    Unhaltbar unhaltbar = Unhaltbar::Fragezeichen;
+    std::string_view ersatz = {};  // UTF-8, for Unhaltbar::Ersatz
+};
+
+// A value that must be kept exactly and that the file's encoding cannot hold.
+class NichtHaltbarFehler : public Fehler {
+public:
+    NichtHaltbarFehler(std::string wert, std::string zeichen);
+    const std::string& wert() const noexcept { return wert_; }
+    // The characters it cannot hold, each once, in their order (UTF-8).
+    const std::string& zeichen() const noexcept { return zeichen_; }
+
+private:
+    std::string wert_;
+    std::string zeichen_;
 };
 
 class IniDatei {
@@ -73,7 +96,8 @@ public:
     std::optional<std::string> Lies(std::string_view sektion, std::string_view schluessel) const;
 
     // Writes all `eintraege` in their order with one replacement of the file:
-    // either all of them are written or the file stays as it was. Each key is
+    // either all of them are written or the file stays as it was (also when
+    // one of them throws NichtHaltbarFehler). Each key is
     // replaced in its line, or added after the last key line of its section,
     // or in a new section at the end. Throws SchreibFehler.
     void Schreibe(std::span<const IniEintrag> eintraege);

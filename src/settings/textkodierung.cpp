@@ -160,13 +160,23 @@ std::string Intern(Kodierung k, std::string_view utf8) {
 }
 
 bool Haltbar(Kodierung k, std::string_view utf8) {
+    return Unhaltbares(k, utf8).empty();
+}
+
+std::string Unhaltbares(Kodierung k, std::string_view utf8) {
+    std::string aus;
     for (std::size_t i = 0; i < utf8.size();) {
         const Utf8Zeichen z = LiesUtf8Zeichen(utf8, i);
-        if (z.art != Utf8Zeichen::Art::Gueltig) return false;
-        if (k == Kodierung::Ansi && Windows1252Byte(z.z) == 0 && z.z != 0) return false;
+        std::string zeichen;
+        if (z.art != Utf8Zeichen::Art::Gueltig) {
+            HaengeUtf8An(zeichen, 0xFFFD);
+        } else if (k == Kodierung::Ansi && Windows1252Byte(z.z) == 0 && z.z != 0) {
+            zeichen = utf8.substr(i, z.laenge);
+        }
+        if (!zeichen.empty() && aus.find(zeichen) == std::string::npos) aus += zeichen;
         i += z.laenge;
     }
-    return true;
+    return aus;
 }
 
 std::string Extern(Kodierung k, std::string_view wert) {

@@ -40,6 +40,10 @@ std::string Intern(Kodierung k, std::string_view utf8);
 // Can the file hold `utf8` exactly?
 bool Haltbar(Kodierung k, std::string_view utf8);
 
+// The characters of `utf8` that the file cannot hold, each once, in their
+// order; a byte that is not valid UTF-8 counts as U+FFFD.
+std::string Unhaltbares(Kodierung k, std::string_view utf8);
+
 // A value from the file as valid UTF-8, cut to its first kMaxWert characters.
 std::string Extern(Kodierung k, std::string_view wert);
 

@@ -329,6 +329,31 @@ TEST_F(Einstellungsdatei, ArabischesDezimaltrennzeichen_KursLiestSichZurueck) {
     EXPECT_EQ(Lade(Pfad(), arabisch).kurse, (std::array<double, 3>{1, 0.7077, 131.39}));
 }
 
+// The first rate is kept as typed wherever the file can hold the text; where
+// it cannot (the Arabic separator in a Windows-1252 file), it is stored in a
+// form that reads back as the same number, so that OK without a change keeps it.
+TEST_F(Einstellungsdatei, ArabischesDezimaltrennzeichen_ErsterKursBleibtDerselbe) {
+    const Trennzeichen arabisch{"\u066b", "\u066c"};
+    const struct {
+        const char* vorher;
+        const char* gespeichert;
+    } faelle[] = {
+        {"", "1.25"}, {"\xEF\xBB\xBF", "1\u066b25"},  // a UTF-8 file holds it as typed
+    };
+    for (const auto& f : faelle) {
+        SchreibeBytes(Pfad(), f.vorher);
+        SpeichereFremd(Pfad(), Eingabe({"1\u066b25", "1", "1"}), arabisch);
+        EXPECT_EQ(IniDatei(Pfad()).Lies("Kurse", "Eins"), f.gespeichert);
+        for (int mal = 0; mal < 2; ++mal) {
+            const Einstellungen e = Lade(Pfad(), arabisch);
+            EXPECT_EQ(e.kurse[0], 1.25);
+            // The dialog shows the rate loaded and saves what it shows.
+            SpeichereFremd(Pfad(), Eingabe({FormatAllgemein(e.kurse[0], 15, arabisch), "1", "1"}),
+                           arabisch);
+        }
+    }
+}
+
 // Fifteen digits round the largest double beyond it; such a rate could not be
 // read back and is refused like a larger one.
 TEST_F(Einstellungsdatei, KursAmRandDesDouble_UeberlaufNichtsGeschrieben) {
