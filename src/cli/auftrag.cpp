@@ -78,7 +78,7 @@ void MeldeUnbenutzt(const std::filesystem::path& pfad, Dateistatus status) {
     std::fprintf(
         stderr,
         "wechselwerk-umrechnen: Hinweis: Einstellungsdatei '%s' %s; es gelten die Standardkurse\n",
-        std::string(text.begin(), text.end()).c_str(), grund);
+        Sichtbar(std::string(text.begin(), text.end())).c_str(), grund);
 }
 
 Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const Trennzeichen& t) {
@@ -107,7 +107,8 @@ Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const T
         throw OptionsFehler("--einstellungen: " + std::string(f.what()));
     }
     if (e.status == Dateistatus::Fehlt || e.status == Dateistatus::Unlesbar) {
-        throw OptionsFehler("--einstellungen: Datei '" + *datei + "' kann nicht gelesen werden");
+        throw OptionsFehler("--einstellungen: Datei '" + Sichtbar(*datei) +
+                            "' kann nicht gelesen werden");
     }
     if (e.status == Dateistatus::ZuGross) MeldeUnbenutzt(pfad, e.status);
     return e;
@@ -135,7 +136,7 @@ std::array<double, 3> Kurse(const std::string& text, const Trennzeichen& t) {
         // The rates are 64-bit like those from the settings file; one that is
         // zero there, or a denormal with few digits left, is no rate.
         if (std::fabs(wert) > std::numeric_limits<double>::max()) {
-            throw OptionsFehler("--kurse: '" + std::string(teile[i]) + "' ist zu groß");
+            throw OptionsFehler("--kurse: '" + Sichtbar(teile[i]) + "' ist zu groß");
         }
         kurse[i] = static_cast<double>(wert);
         if (!(wert > 0)) {
@@ -220,7 +221,7 @@ Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
     if (t.dezimal.empty()) throw OptionsFehler("--dezimal: das Dezimaltrennzeichen fehlt");
     if (t.dezimal == t.tausender) {
         throw OptionsFehler("Dezimal- und Tausendertrennzeichen müssen verschieden sein ('" +
-                            t.dezimal + "')");
+                            Sichtbar(t.dezimal) + "')");
     }
 
     Auftrag a;
@@ -274,7 +275,7 @@ bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& 
         // A failing amount gives its one error line, not half a table.
         aus.resize(anfang);
         aus += "Fehler: ";
-        aus += f.what();
+        aus += Sichtbar(f.what());
         aus += zeilenende;
         return false;
     }

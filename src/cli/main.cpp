@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/auftrag.h"
+#include "cli/betrag.h"
 #include "cli/optionen.h"
 #include "cli/plattform.h"
 #include "cli/strom.h"
@@ -166,13 +167,14 @@ Lesen RechneDatei(const Auftrag& auftrag, const std::string& pfad, Ausgabe& ausg
     const bool standard = pfad == "-";
     const int datei = standard ? 0 : OeffneDatei(pfad);
     if (datei < 0) {
-        std::fprintf(stderr, "%sDatei '%s' kann nicht geöffnet werden\n", kName, pfad.c_str());
+        std::fprintf(stderr, "%sDatei '%s' kann nicht geöffnet werden\n", kName,
+                     Sichtbar(pfad).c_str());
         return Lesen::Unlesbar;
     }
     std::vector<char> puffer(Ausgabe::kBlock);
     std::size_t vorrat = 0;
     const Kodierung kodierung = VorabKodierung(datei, puffer, vorrat);
-    const std::string name = standard ? "Standardeingabe" : pfad;
+    const std::string name = standard ? "Standardeingabe" : Sichtbar(pfad);
     Strom strom(auftrag, kName + name, kodierung);
     std::string meldungen;
     constexpr std::size_t kStueck = 1 << 14;
@@ -195,7 +197,7 @@ Lesen RechneDatei(const Auftrag& auftrag, const std::string& pfad, Ausgabe& ausg
     if (gelesen < 0) {
         ausgabe.Schreibe();
         std::fprintf(stderr, "%sFehler beim Lesen %s\n", kName,
-                     standard ? "der Standardeingabe" : ("von '" + pfad + "'").c_str());
+                     standard ? "der Standardeingabe" : ("von '" + name + "'").c_str());
         return Lesen::Unlesbar;
     }
     strom.Ende(ausgabe.text(), meldungen);
@@ -205,7 +207,8 @@ Lesen RechneDatei(const Auftrag& auftrag, const std::string& pfad, Ausgabe& ausg
 }
 
 int Fehlerende(const std::string& meldung) {
-    std::fprintf(stderr, "%s%s\n%sMehr mit --hilfe.\n", kName, meldung.c_str(), kAufruf);
+    // Every message that quotes input, with its control characters visible.
+    std::fprintf(stderr, "%s%s\n%sMehr mit --hilfe.\n", kName, Sichtbar(meldung).c_str(), kAufruf);
     return 2;
 }
 

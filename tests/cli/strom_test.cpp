@@ -78,7 +78,7 @@ TEST_P(BetragGruppiert, LiestNurEchteDreiergruppen) {
         } catch (const ww::KonvertierungsFehler& f) {
             // The message quotes the text as it was given, never the text without groups.
             EXPECT_EQ(std::string(f.what()),
-                      "'" + MitSichtbaremNul(g.text) + "' ist kein gültiger Gleitkommawert");
+                      "'" + Sichtbar(g.text) + "' ist kein gültiger Gleitkommawert");
         }
         return;
     }
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "liste.csv, Zeile 1: Feld 3: '\"100\"x' ist kein gültiger Gleitkommawert\n"},
         CsvFall{"SteuerzeichenSichtbar", kSemikolon3, std::string("1;a;1\0\x1b[2J\n", 11),
                 std::string("1;a;1\0\x1b[2J\n", 11),
-                "liste.csv, Zeile 1: Feld 3: '1\\0\\x1B[2J' ist kein gültiger Gleitkommawert\n"},
+                "liste.csv, Zeile 1: Feld 3: '1\\x00\\x1B[2J' ist kein gültiger Gleitkommawert\n"},
         // A line break inside quotes belongs to the field; the record's number is its first line.
         CsvFall{"ZeilenumbruchImZitat", kSemikolon3,
                 "1;\"Notiz\r\nzweite Zeile\";100\r\n2;\"x\n\";y\n3;c;300\n",

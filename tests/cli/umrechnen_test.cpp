@@ -32,7 +32,6 @@ void SchreibeDatei(const fs::path& datei, const std::string& inhalt) {
     std::ofstream(datei, std::ios::binary) << inhalt;
 }
 
-
 // A fresh directory per test, for standard input, output and settings files.
 class Umrechnen : public ::testing::Test {
 protected:
@@ -120,9 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
              "100\r\n\r\n1955,83\r\n-5", kDemErgebnis, 0},
         Fall{"LeereEingabe", Deutsch({"--von", "DEM", "--nach", "EUR"}), "", "", 0},
         // Only the parser's own spaces are skipped; everything else stays in the amount.
-        Fall{"ZeileWieSieSteht", Deutsch({"--von", "DEM", "--nach", "EUR"}), " 100 \n\t100\n1\r0\n",
-             "51,13\nFehler: '\t100' ist kein gültiger Gleitkommawert\n"
-             "Fehler: '1\r0' ist kein gültiger Gleitkommawert\n",
+        // Control characters in an error line are written visibly, one form for all.
+        Fall{"ZeileWieSieSteht", Deutsch({"--von", "DEM", "--nach", "EUR"}),
+             " 100 \n\t100\n1\r0\n\x1b[2J\u009b1\n",
+             "51,13\nFehler: '\\x09100' ist kein gültiger Gleitkommawert\n"
+             "Fehler: '1\\x0D0' ist kein gültiger Gleitkommawert\n"
+             "Fehler: '\\x1B[2J\\x9B1' ist kein gültiger Gleitkommawert\n",
              1},
         Fall{"SlotNummerUndCodeKlein", Deutsch({"--von", "2", "--nach", "itl", "100"}), "",
              "98.999,91\n", 0},
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
              "\"1,50\",\"2.904,41\"\n", 0},
         // The whole text, not only what stands before the NUL.
         Fall{"NulSichtbar", Deutsch({"--von", "DEM", "--nach", "EUR"}), std::string("1\0002\n", 4),
-             "Fehler: '1\\02' ist kein gültiger Gleitkommawert\n", 1},
+             "Fehler: '1\\x002' ist kein gültiger Gleitkommawert\n", 1},
         // Each line keeps its own line end, on Windows as well.
         Fall{"FeldmodusBehaeltZeilenenden",
              Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
@@ -182,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
              "a;100\rb;200\rc;300", "a;51,13\rb;102,26\rc;153,39\r", 0},
         // An LF is no line end where CR alone ends the lines.
         Fall{"NurCr", Deutsch({"--von", "DEM", "--nach", "EUR"}), "100\r1\n2\r-5",
-             "51,13\rFehler: '1\n2' ist kein gültiger Gleitkommawert\r-2,56\r", 1},
+             "51,13\rFehler: '1\\x0A2' ist kein gültiger Gleitkommawert\r-2,56\r", 1},
         Fall{"KopfzeileBleibt", Deutsch({"--von", "DEM", "--nach", "EUR", "--kopfzeile"}),
              "Betrag DM\r\n100\r\n", "Betrag DM\n51,13\n", 0},
         Fall{"DoppelstrichBeendetOptionen",
@@ -248,6 +250,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlbedienung{"KursKeineZahl",
                       {"--von", "DEM", "--nach", "EUR", "--kurse", "1:x:3"},
                       "--kurse: 'x' ist kein gültiger Gleitkommawert"},
+        // Whatever a message quotes of the command line, its control characters show.
+        Fehlbedienung{"KursMitSteuerzeichen",
+                      {"--von", "DEM", "--nach", "EUR", "--kurse", "1:\x1b[31m\u009b:3"},
+                      "--kurse: '\\x1B[31m\\x9B' ist kein gültiger Gleitkommawert"},
+        Fehlbedienung{"OptionMitSteuerzeichen",
+                      {"--von", "DEM", "--nach", "EUR", "--x\a"},
+                      "unbekannte Option '--x\\x07'"},
+        Fehlbedienung{"BetragMitSteuerzeichen",
+                      {"--von", "DEM", "--nach", "EUR", "1\x1b", "--datei", "-"},
+                      "('1\\x1B')"},
         Fehlbedienung{"KursZuGross",
                       {"--von", "DEM", "--nach", "EUR", "--kurse", "1:1E400:3"},
                       "--kurse: '1E400' ist zu groß"},
