@@ -1,7 +1,6 @@
 #include "cli/auftrag.h"
 
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -71,24 +70,25 @@ std::filesystem::path PfadAusUtf8(const std::string& text) {
 
 // The tool goes on with the default rates when the file is unusable, but
 // says so: a user who keeps rates there must not get others silently.
-void MeldeUnbenutzt(const std::filesystem::path& pfad, Dateistatus status) {
+void MeldeUnbenutzt(const std::filesystem::path& pfad, Dateistatus status,
+                    std::vector<std::string>& hinweise) {
     const char* grund =
         status == Dateistatus::ZuGross ? "ist größer als 1 MiB" : "kann nicht gelesen werden";
     const std::u8string text = pfad.u8string();
-    std::fprintf(
-        stderr,
-        "wechselwerk-umrechnen: Hinweis: Einstellungsdatei '%s' %s; es gelten die Standardkurse\n",
-        Sichtbar(std::string(text.begin(), text.end())).c_str(), grund);
+    hinweise.push_back("Hinweis: Einstellungsdatei '" +
+                       Sichtbar(std::string(text.begin(), text.end())) + "' " + grund +
+                       "; es gelten die Standardkurse");
 }
 
-Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const Trennzeichen& t) {
+Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const Trennzeichen& t,
+                                std::vector<std::string>& hinweise) {
     if (!datei) {
         // The file the window would load; the defaults when there is none.
         try {
             const std::filesystem::path pfad = FindeAblage().lesen;
             const Einstellungen e = Lade(pfad, t);
             if (e.status != Dateistatus::Gelesen && e.status != Dateistatus::Fehlt) {
-                MeldeUnbenutzt(pfad, e.status);
+                MeldeUnbenutzt(pfad, e.status, hinweise);
             }
             return e;
         } catch (const std::bad_alloc&) {
@@ -110,7 +110,7 @@ Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const T
         throw OptionsFehler("--einstellungen: Datei '" + Sichtbar(*datei) +
                             "' kann nicht gelesen werden");
     }
-    if (e.status == Dateistatus::ZuGross) MeldeUnbenutzt(pfad, e.status);
+    if (e.status == Dateistatus::ZuGross) MeldeUnbenutzt(pfad, e.status, hinweise);
     return e;
 }
 
@@ -228,7 +228,7 @@ Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
     Umrechnung& u = a.umrechnung;
     u.trennzeichen = t;
     u.Nachkommastellen = 2;
-    const Einstellungen e = LadeEinstellungen(optionen.einstellungen, t);
+    const Einstellungen e = LadeEinstellungen(optionen.einstellungen, t, a.hinweise);
     for (int i = 0; i < 3; ++i) u.Waehrungscodes[kErsterFremdSlot + i] = e.iso[i];
     u.FremdKurse = optionen.kurse ? Kurse(*optionen.kurse, t) : e.kurse;
 

@@ -9,6 +9,7 @@
 
 #include "cli/auftrag.h"
 #include "cli/betrag.h"
+#include "cli/konsole.h"
 #include "cli/optionen.h"
 #include "cli/plattform.h"
 #include "cli/strom.h"
@@ -102,30 +103,34 @@ public:
     Ausgabe() { text_.reserve(2 * kBlock); }
     std::string& text() { return text_; }
     bool fehlerhaft() const { return fehlerhaft_; }
+    // The encoding of what is collected, for a console, which is given characters.
+    void SetzeKodierung(Kodierung k) { kodierung_ = k; }
 
     void SchreibeWennVoll() {
         if (text_.size() >= kBlock) Schreibe();
     }
     void Schreibe() {
-        if (!fehlerhaft_ && !text_.empty()) {
-            fehlerhaft_ = std::fwrite(text_.data(), 1, text_.size(), stdout) != text_.size() ||
-                          std::fflush(stdout) != 0;
-        }
+        if (!fehlerhaft_) fehlerhaft_ = !ww::cli::Schreibe(Kanal::Ausgabe, text_, kodierung_);
         text_.clear();
     }
 
 private:
     std::string text_;
+    Kodierung kodierung_ = Kodierung::Utf8;
     bool fehlerhaft_ = false;
 };
 
 bool SchreibeAlles(const char* text) {
-    return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0;
+    return Schreibe(Kanal::Ausgabe, text);
+}
+
+// The tool's own messages, always UTF-8.
+void Melde(const std::string& text) {
+    Schreibe(Kanal::Fehler, kName + text + "\n");
 }
 
 void Meldungen(std::string& meldungen) {
-    if (meldungen.empty()) return;
-    std::fwrite(meldungen.data(), 1, meldungen.size(), stderr);
+    Schreibe(Kanal::Fehler, meldungen);
     meldungen.clear();
 }
 
@@ -167,8 +172,7 @@ Lesen RechneDatei(const Auftrag& auftrag, const std::string& pfad, Ausgabe& ausg
     const bool standard = pfad == "-";
     const int datei = standard ? 0 : OeffneDatei(pfad);
     if (datei < 0) {
-        std::fprintf(stderr, "%sDatei '%s' kann nicht geöffnet werden\n", kName,
-                     Sichtbar(pfad).c_str());
+        Melde("Datei '" + Sichtbar(pfad) + "' kann nicht geöffnet werden");
         return Lesen::Unlesbar;
     }
     std::vector<char> puffer(Ausgabe::kBlock);
@@ -187,6 +191,7 @@ Lesen RechneDatei(const Auftrag& auftrag, const std::string& pfad, Ausgabe& ausg
         const std::string_view block(puffer.data(), static_cast<std::size_t>(gelesen));
         for (std::size_t i = 0; i < block.size() && !ausgabe.fehlerhaft(); i += kStueck) {
             strom.Weiter(block.substr(i, kStueck), ausgabe.text(), meldungen);
+            ausgabe.SetzeKodierung(strom.kodierung());
             ausgabe.SchreibeWennVoll();
             Meldungen(meldungen);
         }
@@ -196,19 +201,21 @@ Lesen RechneDatei(const Auftrag& auftrag, const std::string& pfad, Ausgabe& ausg
     if (!standard) Schliesse(datei);
     if (gelesen < 0) {
         ausgabe.Schreibe();
-        std::fprintf(stderr, "%sFehler beim Lesen %s\n", kName,
-                     standard ? "der Standardeingabe" : ("von '" + name + "'").c_str());
+        Melde(standard ? std::string("Fehler beim Lesen der Standardeingabe")
+                       : "Fehler beim Lesen von '" + name + "'");
         return Lesen::Unlesbar;
     }
     strom.Ende(ausgabe.text(), meldungen);
+    ausgabe.SetzeKodierung(strom.kodierung());
     ausgabe.Schreibe();
+    ausgabe.SetzeKodierung(Kodierung::Utf8);
     Meldungen(meldungen);
     return strom.Fehlerfrei() ? Lesen::Gut : Lesen::Fehlerhaft;
 }
 
 int Fehlerende(const std::string& meldung) {
     // Every message that quotes input, with its control characters visible.
-    std::fprintf(stderr, "%s%s\n%sMehr mit --hilfe.\n", kName, Sichtbar(meldung).c_str(), kAufruf);
+    Melde(Sichtbar(meldung) + "\n" + kAufruf + "Mehr mit --hilfe.");
     return 2;
 }
 
@@ -226,6 +233,8 @@ int Umrechnen(int argc, char** argv) {
     } catch (const OptionsFehler& f) {
         return Fehlerende(f.what());
     }
+
+    for (const std::string& hinweis : auftrag.hinweise) Melde(hinweis);
 
     Ausgabe ausgabe;
     bool allesGut = true;
@@ -245,7 +254,7 @@ int Umrechnen(int argc, char** argv) {
     }
 
     if (ausgabe.fehlerhaft()) {
-        std::fprintf(stderr, "%sFehler beim Schreiben der Ausgabe\n", kName);
+        Melde("Fehler beim Schreiben der Ausgabe");
         return 1;
     }
     return allesGut ? 0 : 1;
@@ -259,7 +268,7 @@ int main(int argc, char** argv) {
         return Umrechnen(argc, argv);
     } catch (const std::bad_alloc&) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%snicht genug Arbeitsspeicher\n", kName);
+        Melde("nicht genug Arbeitsspeicher");
         return 1;
     }
 }

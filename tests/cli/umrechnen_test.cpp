@@ -393,6 +393,41 @@ TEST_F(Umrechnen, HilfeAufVollePlatte) {
     }
 }
 
+// A console is given characters, whatever its code page: a Windows-1252 price
+// list, its error lines and the tool's own messages show as they read there,
+// while a file gets the Windows-1252 bytes (DateienNacheinanderJeInIhrerKodierung).
+TEST_F(Umrechnen, KonsoleZeigtWasDieEingabeMeint) {
+    if (!ww::test::KonsoleNimmtZeichen()) GTEST_SKIP() << "a terminal takes bytes";
+    struct Konsolenfall {
+        std::vector<std::string> argumente;
+        std::string eingabe, aus, fehler;
+        int status;
+    };
+    const std::vector<Konsolenfall> faelle = {
+        {Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
+         "M\xfcnze;100\r\nK\xe4se;\xe4\x1b\r\n", "M\u00fcnze;51,13\nK\u00e4se;\u00e4\x1b\n",
+         "wechselwerk-umrechnen: Standardeingabe, Zeile 2: Feld 2: '\u00e4\\x1B' ist kein "
+         "g\u00fcltiger Gleitkommawert\n",
+         1},
+        {Deutsch({"--von", "DEM", "--nach", "EUR"}), "M\xfcnze\n1955,83\n",
+         "Fehler: 'M\u00fcnze' ist kein g\u00fcltiger Gleitkommawert\n1.000,00\n", "", 1},
+        {Deutsch({"--von", "DEM", "--nach", "EUR", "--kurse", "1:\x1b:3"}), "", "",
+         "wechselwerk-umrechnen: --kurse: '\\x1B' ist kein g\u00fcltiger Gleitkommawert\n", 2},
+    };
+    for (const Konsolenfall& f : faelle) {
+        SchreibeDatei(dir_ / "ein", f.eingabe);
+        std::string grund;
+        const auto lauf =
+            ww::test::StarteKindAnKonsole(WW_UMRECHNEN, f.argumente, dir_ / "ein", grund);
+        ASSERT_TRUE(lauf) << grund;
+        EXPECT_EQ(lauf->aus, f.aus);
+        // The usage that follows an option's error is the same text as ever.
+        const std::size_t aufruf = lauf->fehler.find("Aufruf:");
+        EXPECT_EQ(lauf->fehler.substr(0, aufruf), f.fehler);
+        EXPECT_EQ(lauf->status, f.status);
+    }
+}
+
 // A line is never kept whole beyond 1 MiB: an amount that long is an error line,
 // and the lines after it are converted as usual.
 TEST_F(Umrechnen, UeberlangeZeileIstFehlerzeile) {
