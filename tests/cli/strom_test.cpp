@@ -234,6 +234,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "1E4931\n",
                 "1E4931\n",
                 "liste.csv, Zeile 1: Feld 1: Gleitkommaüberlauf\n"},
+        // A spreadsheet's "sep=;" line is passed through and is no title row.
+        CsvFall{"TrennerHinweisVorKopfzeile", Mit(kSemikolon3, {"--kopfzeile", "--anhaengen"}),
+                "sep=;\r\nNr;Text;DM\r\n1;a;100\r\n",
+                "sep=;\r\nNr;Text;DM;EUR\r\n1;a;100;51,13\r\n", ""},
+        CsvFall{"TrennerHinweisOhneKopfzeile", kSemikolon3, "SEP=;\n1;a;100\nsep=;\n",
+                "SEP=;\n1;a;51,13\nsep=;\n",
+                "liste.csv, Zeile 3: Feld 3 fehlt, die Zeile hat nur 2 Felder\n"},
+        CsvFall{"TrennerHinweisNachBom", Mit(kSemikolon3, {"--kopfzeile", "--anhaengen"}),
+                "\xEF\xBB\xBFsep=;\nNr;Text;DM\n1;a;100\n",
+                "\xEF\xBB\xBFsep=;\nNr;Text;DM;EUR\n1;a;100;51,13\n", ""},
+        CsvFall{"TrennerHinweisNenntAnderen", kSemikolon3, "sep=\t\n1;a;100\n",
+                "sep=\t\n1;a;51,13\n",
+                "liste.csv, Zeile 1: die Datei nennt '\\x09' als Feldtrenner (sep=\\x09), gelesen "
+                "wird mit --trenner ';'\n"},
+        CsvFall{"TrennerHinweisGanzeZeilen",
+                {"--kopfzeile"},
+                "sep=;\nBetrag\n100\n",
+                "sep=;\nBetrag\n51,13\n",
+                ""},
         // The BOM stays in front of the first line and is no part of its first field.
         CsvFall{"Bom",
                 {"--feld", "1", "--trenner", ";"},
@@ -301,6 +320,33 @@ TEST(FeldmodusKodierung, Cp1252BleibtCp1252) {
                             0, Kodierung::Cp1252);
     EXPECT_EQ(e.meldungen,
               "liste.csv, Zeile 1: Feld 2: '\u20ac5' ist kein gültiger Gleitkommawert\n");
+}
+
+// A separator that Windows-1252 lacks would come out as another character, one
+// that does not read back: the records from where the input shows itself to be
+// Windows-1252 stay unchanged, with one message, and whole lines are error lines.
+TEST(FeldmodusKodierung, TrennzeichenAusserhalbVonCp1252) {
+    const Auftrag a = Vorbereitet({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";",
+                                   "--tausender", "\u202f"});
+    const std::string meldung =
+        "das Tausendertrennzeichen U+202F gibt es in Windows-1252, der Kodierung der Eingabe, "
+        "nicht; alles ab hier unverändert ausgegeben\n";
+    const std::string ein = "K\xe4se;1955,83\r\nx;100\r\n";
+    EXPECT_EQ(Lauf(a, ein, 0, Kodierung::Cp1252),
+              (Ergebnis{ein, "liste.csv, Zeile 1: " + meldung, false}));
+    EXPECT_EQ(Lauf(a, "1;1955,83\nK\xe4se;100\n2;100\n", 1),
+              (Ergebnis{"1;1\u202f000,00\nK\xe4se;100\n2;100\n", "liste.csv, Zeile 2: " + meldung,
+                        false}));
+    // In UTF-8 it is a character like any other.
+    EXPECT_EQ(Lauf(a, "K\u00e4se;1955,83\n"), (Ergebnis{"K\u00e4se;1\u202f000,00\n", "", true}));
+
+    const Auftrag ganz = Vorbereitet({"--von", "DEM", "--nach", "EUR", "--dezimal", "\u066b"});
+    EXPECT_EQ(Lauf(ganz, "100\n200\n", 0, Kodierung::Cp1252),
+              (Ergebnis{"Fehler: das Dezimaltrennzeichen U+066B gibt es in Windows-1252, der "
+                        "Kodierung der Eingabe, nicht\n"
+                        "Fehler: das Dezimaltrennzeichen U+066B gibt es in Windows-1252, der "
+                        "Kodierung der Eingabe, nicht\n",
+                        "", false}));
 }
 
 TEST(GanzeZeilenKodierung, Cp1252FehlerzeileInCp1252) {
