@@ -2,6 +2,7 @@
 // the same result texts as the window, for bookkeeping and old price lists.
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -105,18 +106,31 @@ public:
     bool fehlerhaft() const { return fehlerhaft_; }
     // The encoding of what is collected, for a console, which is given characters.
     void SetzeKodierung(Kodierung k) { kodierung_ = k; }
+    // Collected as UTF-8, written as UTF-16 (but to a console as characters).
+    void SetzeUtf16(Utf16 art) { utf16_ = art; }
 
     void SchreibeWennVoll() {
         if (text_.size() >= kBlock) Schreibe();
     }
     void Schreibe() {
-        if (!fehlerhaft_) fehlerhaft_ = !ww::cli::Schreibe(Kanal::Ausgabe, text_, kodierung_);
+        if (!fehlerhaft_ && !text_.empty()) fehlerhaft_ = !SchreibeText();
         text_.clear();
     }
 
 private:
+    bool SchreibeText() {
+        if (utf16_ == Utf16::Nein || IstKonsole(Kanal::Ausgabe)) {
+            return ww::cli::Schreibe(Kanal::Ausgabe, text_, kodierung_);
+        }
+        kodiert_.clear();
+        HaengeAlsUtf16An(kodiert_, text_, utf16_);
+        return ww::cli::Schreibe(Kanal::Ausgabe, kodiert_);
+    }
+
     std::string text_;
     Kodierung kodierung_ = Kodierung::Utf8;
+    Utf16 utf16_ = Utf16::Nein;
+    std::string kodiert_;
     bool fehlerhaft_ = false;
 };
 
@@ -179,16 +193,30 @@ Lesen RechneDatei(const Auftrag& auftrag, const std::string& pfad, Ausgabe& ausg
     std::size_t vorrat = 0;
     const Kodierung kodierung = VorabKodierung(datei, puffer, vorrat);
     const std::string name = standard ? "Standardeingabe" : Sichtbar(pfad);
-    Strom strom(auftrag, kName + name, kodierung);
-    std::string meldungen;
-    constexpr std::size_t kStueck = 1 << 14;
     const auto lies = [&]() -> long {
         if (vorrat == 0) return Lies(datei, puffer.data(), puffer.size());
         return static_cast<long>(std::exchange(vorrat, 0));
     };
-    long gelesen = 0;
-    while (!ausgabe.fehlerhaft() && (gelesen = lies()) > 0) {
-        const std::string_view block(puffer.data(), static_cast<std::size_t>(gelesen));
+    long gelesen = lies();
+    // The first read shows UTF-16; it is converted as UTF-8 and written back.
+    const Utf16 utf16 =
+        gelesen > 0
+            ? ErkenneUtf16(std::string_view(puffer.data(), static_cast<std::size_t>(gelesen)))
+            : Utf16::Nein;
+    std::optional<Utf16Leser> leser;
+    if (utf16 != Utf16::Nein) leser.emplace(utf16);
+    ausgabe.SetzeUtf16(utf16);
+    Strom strom(auftrag, kName + name, leser ? Kodierung::Utf8 : kodierung);
+    std::string meldungen;
+    std::string utf8;
+    constexpr std::size_t kStueck = 1 << 14;
+    for (; !ausgabe.fehlerhaft() && gelesen > 0; gelesen = lies()) {
+        std::string_view block(puffer.data(), static_cast<std::size_t>(gelesen));
+        if (leser) {
+            utf8.clear();
+            leser->Weiter(block, utf8);
+            block = utf8;
+        }
         for (std::size_t i = 0; i < block.size() && !ausgabe.fehlerhaft(); i += kStueck) {
             strom.Weiter(block.substr(i, kStueck), ausgabe.text(), meldungen);
             ausgabe.SetzeKodierung(strom.kodierung());
@@ -205,10 +233,16 @@ Lesen RechneDatei(const Auftrag& auftrag, const std::string& pfad, Ausgabe& ausg
                        : "Fehler beim Lesen von '" + name + "'");
         return Lesen::Unlesbar;
     }
+    if (leser) {
+        utf8.clear();
+        leser->Ende(utf8);
+        strom.Weiter(utf8, ausgabe.text(), meldungen);
+    }
     strom.Ende(ausgabe.text(), meldungen);
     ausgabe.SetzeKodierung(strom.kodierung());
     ausgabe.Schreibe();
     ausgabe.SetzeKodierung(Kodierung::Utf8);
+    ausgabe.SetzeUtf16(Utf16::Nein);
     Meldungen(meldungen);
     return strom.Fehlerfrei() ? Lesen::Gut : Lesen::Fehlerhaft;
 }

@@ -375,6 +375,56 @@ TEST(Kodierung, Utf8InStueckenWieAmStueck) {
     EXPECT_EQ(zurueck, alle);
 }
 
+// UTF-16 as spreadsheets export it: recognised with and without its byte order
+// mark, read in pieces of any size, written back byte for byte, lone
+// surrogates included.
+TEST(Kodierung, Utf16HinUndZurueck) {
+    const auto u16 = [](std::u16string_view text, bool le) {
+        std::string aus;
+        for (const char16_t e : text) {
+            const char hoch = static_cast<char>(e >> 8), tief = static_cast<char>(e & 0xFF);
+            aus += le ? tief : hoch;
+            aus += le ? hoch : tief;
+        }
+        return aus;
+    };
+    const std::u16string text = u"Nr;K\u00e4se \u20ac;1.955,83\r\n\U0001F600;\xDC00x;\xD800\r\n";
+    for (const bool le : {true, false}) {
+        const Utf16 art = le ? Utf16::Le : Utf16::Be;
+        for (const std::u16string& ein : {u"\xFEFF" + text, text}) {
+            const std::string bytes = u16(ein, le);
+            EXPECT_EQ(ErkenneUtf16(bytes), art) << le;
+            for (const std::size_t stueck : {std::size_t{1}, std::size_t{3}, bytes.size()}) {
+                Utf16Leser leser(art);
+                std::string utf8;
+                for (std::size_t i = 0; i < bytes.size(); i += stueck) {
+                    leser.Weiter(std::string_view(bytes).substr(i, stueck), utf8);
+                }
+                leser.Ende(utf8);
+                EXPECT_EQ(utf8.substr(0, ein.size() == text.size() ? 0 : 3),
+                          ein.size() == text.size() ? "" : "\xEF\xBB\xBF");
+                EXPECT_NE(utf8.find("K\u00e4se \u20ac;1.955,83\r\n\U0001F600;"), std::string::npos);
+                std::string zurueck;
+                HaengeAlsUtf16An(zurueck, utf8, art);
+                EXPECT_TRUE(zurueck == bytes) << "pieces of " << stueck;
+            }
+        }
+    }
+    // An odd last byte is no character.
+    Utf16Leser leser(Utf16::Le);
+    std::string utf8;
+    leser.Weiter(std::string("1\0x", 3), utf8);
+    leser.Ende(utf8);
+    EXPECT_EQ(utf8, "1\uFFFD");
+    // Text in one byte per character is none, a stray NUL or two included.
+    for (const std::string& kein : {std::string("1\0002\n", 4), std::string("K\xe4se;100\r\n"),
+                                    std::string("\xEF\xBB\xBF"
+                                                "1"),
+                                    std::string("1"), std::string()}) {
+        EXPECT_EQ(ErkenneUtf16(kein), Utf16::Nein) << ::testing::PrintToString(kein);
+    }
+}
+
 // --- Round trip ---------------------------------------------------------------
 
 // An amount with two decimals converted from X to Y and the result converted

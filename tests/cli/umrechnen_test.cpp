@@ -544,6 +544,42 @@ TEST_F(Umrechnen, ZitierterTextBleibtUnveraendert) {
     EXPECT_EQ(lauf.status, 1);
 }
 
+// Price lists as spreadsheets export them: the "sep=;" line some write first
+// is no title, and a "Unicode" export (UTF-16, with or without byte order mark)
+// comes back in UTF-16.
+TEST_F(Umrechnen, PreislisteAusTabellenkalkulation) {
+    const auto argumente = Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "3", "--trenner",
+                                    ";", "--kopfzeile", "--anhaengen"});
+    Lauf lauf = Starte(argumente, "sep=;\r\nNr;Artikel;DM\r\n1;Tisch;1.955,83\r\n");
+    EXPECT_EQ(lauf.aus, "sep=;\r\nNr;Artikel;DM;EUR\r\n1;Tisch;1.955,83;1.000,00\r\n");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+
+    const auto utf16 = [](std::string_view ascii, bool le, bool bom) {
+        std::string aus = bom ? (le ? "\xFF\xFE" : "\xFE\xFF") : "";
+        for (const char c : ascii) {
+            aus += le ? std::string{c, '\0'} : std::string{'\0', c};
+        }
+        return aus;
+    };
+    // Tab-separated, as the "Unicode text" export is.
+    const auto tabulator =
+        Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "3", "--kopfzeile", "--anhaengen"});
+    for (const bool le : {true, false}) {
+        const std::string umlaut = le ? std::string("\xE4\0", 2) : std::string("\0\xE4", 2);
+        for (const bool bom : {true, false}) {
+            lauf = Starte(tabulator, utf16("Nr\tArtikel\tDM\r\n1\tTisch\t1.955,83\r\n", le, bom) +
+                                         utf16("2\tK", le, false) + umlaut +
+                                         utf16("se\t100\r\n", le, false));
+            EXPECT_EQ(lauf.aus,
+                      utf16("Nr\tArtikel\tDM\tEUR\r\n1\tTisch\t1.955,83\t1.000,00\r\n", le, bom) +
+                          utf16("2\tK", le, false) + umlaut +
+                          utf16("se\t100\t51,13\r\n", le, false))
+                << le << bom;
+            EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        }
+    }
+}
+
 // A settings file as the old program wrote it: Windows-1252, CR LF.
 const std::string kEinstellungen =
     "[Kurse]\r\nEins=1,2\r\n[ISO]\r\nEins=CHF\r\n[Bezeichnung]\r\nEins=Schw. Fr\xe4nkli\r\n";
