@@ -338,6 +338,21 @@ TEST_F(Umrechnen, HilfeGehtNachStandardausgabe) {
     }
 }
 
+// What the help says of a table is what the tool does with one: a quoted amount
+// is converted and stays quoted, a last line without its line end gets one.
+TEST_F(Umrechnen, HilfeSagtWasDasWerkzeugTut) {
+    const std::string hilfe = Starte({"--hilfe"}).aus;
+    EXPECT_EQ(hilfe.find("nie umgerechnet"), std::string::npos);
+    EXPECT_NE(hilfe.find("Ein Betrag in Anführungszeichen (\"1.955,83\") wird\n  umgerechnet"),
+              std::string::npos);
+    EXPECT_NE(hilfe.find("fehlt es\n  der letzten Zeile, bekommt sie eines"), std::string::npos);
+    const Lauf lauf =
+        Starte(Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
+               "a;\"1.955,83\"\r\nb;100");
+    EXPECT_EQ(lauf.aus, "a;\"1.000,00\"\r\nb;51,13\r\n");
+    EXPECT_EQ(lauf.status, 0);
+}
+
 // --kopfzeile leaves the first line as it is except where the lines get new
 // fields, so that each column keeps its title; the help names both cases.
 TEST_F(Umrechnen, KopfzeileWieInDerHilfe) {
@@ -523,8 +538,9 @@ TEST_F(Umrechnen, UeberlangeZeileImFeldmodusUnveraendert) {
     EXPECT_EQ(lauf.status, 1);
 }
 
-// Text in quotes is never converted: neither after the first MiB of a record
-// nor when the quote never closes, which is said with the line it opened on.
+// Text in quotes splits into no fields or lines of its own, so nothing of it is
+// converted after the first MiB of a record, nor when the quote never closes,
+// which is said with the line it opened on.
 TEST_F(Umrechnen, ZitierterTextBleibtUnveraendert) {
     const auto argumente =
         Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "3", "--trenner", ";"});
