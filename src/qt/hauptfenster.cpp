@@ -23,6 +23,7 @@
 #include <string>
 
 #include "qt/ansage.h"
+#include "qt/anzeigewahl.h"
 #include "qt/band.h"
 #include "qt/bilder.h"
 #include "qt/farben.h"
@@ -370,7 +371,7 @@ QMargins TfrmMain::Rahmen() const {
 
 void TfrmMain::BleibAufDemSchirm() {
     const QScreen* bildschirm = screen();
-    if (bildschirm == nullptr) return;
+    if (bildschirm == nullptr || !logik_.PlatziertSelbst()) return;
     const QRect flaeche = bildschirm->availableGeometry();
     if (const QMargins rahmen = Rahmen(); !rahmen.isNull()) {
         const QPoint ecke = InFlaeche(geometry().marginsAdded(rahmen), flaeche);
@@ -395,7 +396,7 @@ void TfrmMain::showEvent(QShowEvent* e) {
     logik_.Zeige();
     // Centred once, with the size the window has now; later size changes keep
     // the top-left corner unless the window would leave the screen.
-    if (const QScreen* bildschirm = screen()) {
+    if (const QScreen* bildschirm = screen(); bildschirm != nullptr && logik_.PlatziertSelbst()) {
         move(Mittig(QSize(kBreite, aeussereHoehe_), bildschirm->availableGeometry()).topLeft());
         BleibAufDemSchirm();
         if (QWindow* fenster = windowHandle()) fenster->installEventFilter(this);
@@ -439,13 +440,16 @@ void TfrmMain::OeffneInfoDialog() {
     // Created for this one use and gone when the handler returns.
     {
         TfrmInfo frmInfo(*this);
-        // Outer sizes; the dialog has no frame yet, so it is taken to get one like ours.
-        const QRect aussen = frameGeometry();
-        const QSize rahmen = aussen.size() - size();
-        const QRect flaeche = screen()->availableGeometry();
-        const QSize dialog = frmInfo.size() + rahmen;
-        const QPoint lage = InfoLage(aussen, dialog.width(), flaeche.y() + flaeche.height());
-        frmInfo.move(InFlaeche(QRect(lage, dialog), flaeche));
+        // Elsewhere the desktop puts the dialog over this window, its parent.
+        if (logik_.PlatziertSelbst()) {
+            // Outer sizes; the dialog has no frame yet, so it is taken to get one like ours.
+            const QRect aussen = frameGeometry();
+            const QSize rahmen = aussen.size() - size();
+            const QRect flaeche = screen()->availableGeometry();
+            const QSize dialog = frmInfo.size() + rahmen;
+            const QPoint lage = InfoLage(aussen, dialog.width(), flaeche.y() + flaeche.height());
+            frmInfo.move(InFlaeche(QRect(lage, dialog), flaeche));
+        }
         frmInfo.exec();
     }
     // However the dialog ended: a stay-on-top change rebuilt this window
@@ -525,6 +529,10 @@ void TfrmMain::OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) {
 
 void TfrmMain::OeffneInfo() {
     OeffneInfoDialog();
+}
+
+Fensterregie TfrmMain::Regie() const {
+    return RegieDerAnzeige();
 }
 
 void TfrmMain::Piepe() {

@@ -64,7 +64,7 @@ void HauptfensterLogik::ReadFremd() {
     anzeige_.SetzeHoehe(aeussereHoehe_);
     stand_.Eingabewaehrung = e.w;
     stand_.Ausgabewaehrung = e.a;
-    if (immerOben_) anzeige_.SetzeImmerOben(true);
+    if (immerOben_) SetzeImmerOben(true);
     BenenneErgebnisse();
 }
 
@@ -260,7 +260,7 @@ void HauptfensterLogik::InfoGeklickt() {
 }
 
 void HauptfensterLogik::SetzeImmerOben(bool an) {
-    anzeige_.SetzeImmerOben(an);
+    if (RegiertSelbst(anzeige_.Regie())) anzeige_.SetzeImmerOben(an);
 }
 
 void HauptfensterLogik::Befehl(ww::Befehl befehl) {

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -129,6 +130,7 @@ TEST_F(Info, InfoButtonOpensItModalBesideTheMainWindowAndReleasesIt) {
     QPoint lage;
     QStringList felder;
     bool haken_gesetzt = true;
+    bool kindDesHauptfensters = false;
     std::function<void()> pruefe = [&] {
         auto* offen = fenster->findChild<TfrmInfo*>();
         if (offen == nullptr || !offen->isVisible()) {
@@ -140,6 +142,9 @@ TEST_F(Info, InfoButtonOpensItModalBesideTheMainWindowAndReleasesIt) {
         modal = QApplication::activeModalWidget() == offen &&
                 offen->windowModality() == Qt::ApplicationModal;
         lage = offen->frameGeometry().topLeft();
+        // So a desktop that places windows itself puts it over the main window.
+        kindDesHauptfensters = offen->windowHandle() != nullptr &&
+                               offen->windowHandle()->transientParent() == fenster->windowHandle();
         for (const char* name : {"edFremd1", "edIso1", "edKurs1", "edKurs2", "edKurs3"}) {
             felder << Im(offen, name)->text();
         }
@@ -153,6 +158,7 @@ TEST_F(Info, InfoButtonOpensItModalBesideTheMainWindowAndReleasesIt) {
     ASSERT_TRUE(gezeigt) << "the dialog was never shown";
     EXPECT_TRUE(gesehen.isNull());  // released when the handler returned
     EXPECT_TRUE(modal);
+    EXPECT_TRUE(kindDesHauptfensters);
     const int rahmen = fenster->frameGeometry().width() - fenster->width();
     EXPECT_EQ(lage, InfoLage(fenster->frameGeometry(), TfrmInfo::kBreite + rahmen,
                              flaeche.y() + flaeche.height()));
