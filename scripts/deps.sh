@@ -35,7 +35,8 @@ for extra in "$@"; do
     # The Windows installer; the zip is packed by CMake itself.
     windows-paket) packages+=(nsis) ;;
     # clang with libFuzzer's runtime, and the symbolizer for readable findings.
-    fuzz) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
+    # expat: the conforming XML parser the rate list's reader is held against.
+    fuzz) packages+=(clang-14 libclang-rt-14-dev llvm-14 libexpat1-dev) ;;
     *) echo "Unknown package list: $extra" >&2; exit 2 ;;
   esac
 done

@@ -1,0 +1,42 @@
+#include "core/kurs.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/zahlen.h"
+
+namespace ww {
+
+Kursmangel PruefeKurs(long double wert, double& kurs) {
+    if (std::fabs(wert) > std::numeric_limits<double>::max()) return Kursmangel::ZuGross;
+    if (!(wert > 0)) return Kursmangel::NichtPositiv;
+    const auto d = static_cast<double>(wert);
+    if (!std::isnormal(d)) return Kursmangel::ZuKlein;
+    kurs = d;
+    return Kursmangel::Keiner;
+}
+
+bool LiesDezimalkurs(std::string_view text, double& kurs) {
+    int ziffern = 0;      // digits in all
+    int signifikant = 0;  // from the first one that is not zero
+    bool punkt = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            // Only one, and with digits on both sides.
+            if (punkt || i == 0 || i + 1 == text.size()) return false;
+            punkt = true;
+        } else if (c >= '0' && c <= '9') {
+            ++ziffern;
+            if (signifikant > 0 || c != '0') ++signifikant;
+        } else {
+            return false;
+        }
+    }
+    if (ziffern == 0 || signifikant == 0 || signifikant > 10) return false;
+    long double wert = 0;
+    if (!TryParseZahl(text, Trennzeichen{".", ""}, wert)) return false;
+    return PruefeKurs(wert, kurs) == Kursmangel::Keiner;
+}
+
+}  // namespace ww
