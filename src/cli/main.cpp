@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/auftrag.h"
+#include "cli/holen.h"
 #include "cli/optionen.h"
 #include "cli/plattform.h"
 #include "cli/strom.h"
@@ -219,6 +220,7 @@ int Umrechnen(int argc, char** argv) {
         optionen = LiesOptionen(Argumente(argc, argv));
         if (optionen.hilfe) return SchreibeAlles(kAufruf) && SchreibeAlles(kHilfe) ? 0 : 1;
         if (optionen.version) return SchreibeAlles(kVersion) ? 0 : 1;
+        if (optionen.kurseHolen) return HoleKurse(optionen, regional);
         auftrag = BereiteVor(optionen, regional);
     } catch (const OptionsFehler& f) {
         return Fehlerende(f.what());
