@@ -207,7 +207,7 @@ void WarneWennAlt(const Auftrag& a, const Einstellungen& e, bool eigeneKurse) {
         return !eigeneKurse && n >= 0 && n < 3 &&
                !e.listenText[static_cast<std::size_t>(n)].empty();
     };
-    bool benutzt = geholt(a.umrechnung.Eingabewaehrung);
+    bool benutzt = a.vonListenKurs != 0 || geholt(a.umrechnung.Eingabewaehrung);
     for (const int ziel : a.ziele) benutzt = benutzt || geholt(ziel);
     if (benutzt) {
         std::fprintf(stderr,
@@ -266,7 +266,15 @@ Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
     for (int i = 0; i < 3; ++i) u.Waehrungscodes[kErsterFremdSlot + i] = e.iso[i];
     u.FremdKurse = optionen.kurse ? Kurse(*optionen.kurse, t) : e.kurse;
 
-    u.Eingabewaehrung = SlotOderFehler("--von", *optionen.von, u);
+    const std::string von = Gross(*optionen.von);
+    const auto vonListe = std::find_if(e.liste.begin(), e.liste.end(),
+                                       [&](const Listenkurs& l) { return l.code == von; });
+    if (!Slot(*optionen.von, u) && vonListe != e.liste.end()) {
+        u.Eingabewaehrung = kEuroSlot;
+        a.vonListenKurs = vonListe->wert;
+    } else {
+        u.Eingabewaehrung = SlotOderFehler("--von", *optionen.von, u);
+    }
     a.alle = Gross(*optionen.nach) == "ALLE";
     if (a.alle) {
         const std::array<int, 16> alle = TabellenReihenfolge();
@@ -283,6 +291,12 @@ Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
     if (a.anhaengen && a.feld == 0) throw OptionsFehler("--anhaengen geht nur mit --feld");
     WarneWennAlt(a, e, optionen.kurse.has_value());
     return a;
+}
+
+long double Auftrag::InEuro(std::string_view betrag) const {
+    const long double wert = BetragInEuro(umrechnung, betrag);
+    // As from a foreign slot: the amount divided by the 64-bit rate, never 0.
+    return vonListenKurs == 0 ? wert : wert / static_cast<long double>(vonListenKurs);
 }
 
 std::string Auftrag::Code(int ziel) const {
@@ -307,7 +321,7 @@ bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& 
     const Umrechnung& u = auftrag.umrechnung;
     const std::size_t anfang = aus.size();
     try {
-        const long double euro = BetragInEuro(u, betrag);
+        const long double euro = auftrag.InEuro(betrag);
         if (auftrag.alle) {
             for (const int slot : auftrag.ziele) {
                 aus += auftrag.Code(slot);

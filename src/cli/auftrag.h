@@ -28,8 +28,12 @@ struct Auftrag {
     bool kopfzeile = false;
     // Code and rate of each list target.
     std::vector<std::pair<std::string, double>> listenKurse;
+    // --von a code of the list: its rate; Eingabewaehrung is then the euro's slot.
+    double vonListenKurs = 0;
 
-    // A target's code and the euro amount in it, for slots and list targets alike.
+    // An amount text in euro, and a target's code and the euro amount in it,
+    // for slots and list currencies alike.
+    long double InEuro(std::string_view betrag) const;
     std::string Code(int ziel) const;
     long double AusEuro(long double euro, int ziel) const;
 };

@@ -371,7 +371,7 @@ void Strom::Feldsatz(std::string_view satz, std::string_view ende, bool kopf, st
             return;
         }
         try {
-            const long double euro = leer ? 0.0L : BetragInEuro(u, text);
+            const long double euro = leer ? 0.0L : a.InEuro(text);
             for (std::size_t i = 0; i < a.ziele.size(); ++i) {
                 neu(i, leer ? std::string() : u.Format(a.AusEuro(euro, a.ziele[i])));
             }

@@ -32,7 +32,6 @@ void SchreibeDatei(const fs::path& datei, const std::string& inhalt) {
     std::ofstream(datei, std::ios::binary) << inhalt;
 }
 
-
 // A fresh directory per test, for standard input, output and settings files.
 class Umrechnen : public ::testing::Test {
 protected:
@@ -319,7 +318,8 @@ TEST_F(Umrechnen, HilfeGehtNachStandardausgabe) {
         EXPECT_EQ(lauf.aus.rfind("Aufruf: wechselwerk-umrechnen", 0), 0u) << hilfe;
         for (const char* option :
              {"--von", "--nach", "--kurse", "--einstellungen", "--dezimal", "--tausender", "--feld",
-              "--trenner", "--anhaengen", "--kopfzeile", "--datei", "--version"}) {
+              "--trenner", "--anhaengen", "--kopfzeile", "--datei", "--version", "--kurse-holen",
+              "--quelle"}) {
             EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
         }
         EXPECT_EQ(lauf.fehler, "");
