@@ -21,19 +21,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ww::test::LiesDatei;
+using ww::test::SchreibeDatei;
 using ww::kurse::DeutschesDatum;
 using ww::kurse::IsoDatum;
-
-std::string LiesDatei(const fs::path& datei) {
-    std::ifstream f(datei, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void SchreibeDatei(const fs::path& datei, const std::string& inhalt) {
-    std::ofstream(datei, std::ios::binary) << inhalt;
-}
 
 std::string Kurs(const std::string& code, const std::string& rate) {
     return "<Cube currency='" + code + "' rate='" + rate + "'/>\n";
