@@ -52,7 +52,8 @@ for extra in "$@"; do
     # The Windows installer; the zip is packed by CMake itself.
     windows-paket) packages+=(nsis) ;;
     # clang with libFuzzer's runtime, and the symbolizer for readable findings.
-    fuzz) packages+=(clang libclang-rt-dev llvm) ;;
+    # expat: the conforming XML parser the rate list's reader is held against.
+    fuzz) packages+=(clang libclang-rt-dev llvm libexpat1-dev) ;;
     # The formatter of the project's .clang-format.
     format) packages+=(clang-format) ;;
     *) echo "Unknown package list: $extra" >&2; exit 2 ;;
