@@ -10,7 +10,8 @@ and one with the untrusted certificate, each on a free port of 127.0.0.1, and
 runs the program with their ports and the authority's files in its
 environment (WW_TEST_HTTP, WW_TEST_HTTPS, WW_TEST_FREMD, WW_TEST_FREI: a port
 nobody listens on, WW_TEST_CA: PEM, WW_TEST_CA_DER). With --wine the paths are
-given as Wine sees them. Ends with the program's exit status.
+given as Wine sees them, for the test to put the authority into its prefix's
+Root store. Ends with the program's exit status.
 """
 import gzip
 import http.server

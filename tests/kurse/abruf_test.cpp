@@ -50,11 +50,13 @@ struct Fall {
     std::string fehler;  // empty: the body must arrive
     std::string inhalt = "<kurse>gut</kurse>\n";
     std::string ca = test::TestCa();
+    // What Wine's WinHTTP says instead, where it differs from Windows'.
+    std::string unterWine = {};
 };
 
 // Runs all at once and checks each; the process's peak memory may grow by
 // far less than one unbounded answer would take.
-void Pruefe(const std::vector<Fall>& faelle) {
+void Pruefe(const std::vector<Fall>& faelle, bool speicherPruefen = true) {
     const std::size_t vorher = test::Spitzenspeicher();
     std::vector<std::future<Antwort>> laeufe;
     for (const auto& f : faelle) {
@@ -71,11 +73,13 @@ void Pruefe(const std::vector<Fall>& faelle) {
             EXPECT_EQ(a.fehler, "");
         } else {
             EXPECT_FALSE(a.ok);
-            EXPECT_EQ(a.fehler, f.fehler);
+            EXPECT_EQ(a.fehler, test::UnterWine() && !f.unterWine.empty() ? f.unterWine : f.fehler);
             EXPECT_EQ(a.inhalt, "");
         }
     }
-    EXPECT_LT(test::Spitzenspeicher() - vorher, std::size_t(64) << 20);
+    if (speicherPruefen) {
+        EXPECT_LT(test::Spitzenspeicher() - vorher, std::size_t(64) << 20);
+    }
 }
 
 TEST(Abruf, GuteAntworten) {
@@ -119,13 +123,13 @@ TEST(Abruf, Fehler_JederMitGrundAufDeutsch) {
         {"ein Byte zu viel ohne Länge",
          Http("/groesse-ohne-laenge/" + std::to_string(kMaxAntwort + 1)), kZuGross},
         {"endlos", Http("/endlos"), kZuGross},
-        {"Kopf endlos", Http("/kopf-endlos"),
-         test::kNimmtKomprimiert ? kZuGross : "Die Antwort von 127.0.0.1 ist nicht lesbar"},
         // 10 KiB that unpack to 10 MiB; not asked for, it is not unpacked.
         {"gzip-Bombe", Http("/bombe"),
          test::kNimmtKomprimiert ? kZuGross : "Die Antwort von 127.0.0.1 ist nicht lesbar"},
+        // Wine reports a failed handshake without the certificate's reason.
         {"fremdes Zertifikat", "https://localhost:" + Port("WW_TEST_FREMD") + "/gut",
-         "Das Zertifikat von localhost ist nicht vertrauenswürdig"},
+         "Das Zertifikat von localhost ist nicht vertrauenswürdig", "", test::TestCa(),
+         "Keine sichere Verbindung zu localhost möglich"},
     };
     if (!test::TestCa().empty()) {
         // The system's store alone does not know the test authority.
@@ -133,6 +137,16 @@ TEST(Abruf, Fehler_JederMitGrundAufDeutsch) {
                           "Das Zertifikat von localhost ist nicht vertrauenswürdig", "", ""});
     }
     Pruefe(faelle);
+}
+
+// Endless header lines: libcurl's callback and Windows' WinHTTP stop at the
+// header limit; Wine's WinHTTP keeps every line in memory until the time limit.
+TEST(Abruf, EndloserKopf) {
+    Pruefe({{"Kopf endlos", Http("/kopf-endlos"),
+             test::kNimmtKomprimiert ? "Die Antwort von 127.0.0.1 ist zu groß"
+                                     : "Die Antwort von 127.0.0.1 ist nicht lesbar",
+             "", test::TestCa(), "127.0.0.1 antwortet nicht"}},
+           !test::UnterWine());
 }
 
 // Says who asks and nothing else about the user.

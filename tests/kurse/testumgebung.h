@@ -21,6 +21,9 @@ std::size_t Spitzenspeicher();
 // Whether the transport asks for (and unpacks) compressed answers.
 extern const bool kNimmtKomprimiert;
 
+// Whether this is Wine rather than Windows, whose WinHTTP differs in places.
+bool UnterWine();
+
 // Whether libcurl is mapped into this process; always false on Windows.
 bool CurlGeladen();
 

@@ -23,6 +23,10 @@ std::size_t Spitzenspeicher() {
     return std::size_t(r.ru_maxrss) * 1024;
 }
 
+bool UnterWine() {
+    return false;
+}
+
 bool CurlGeladen() {
     void* h = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
     if (h) dlclose(h);
