@@ -32,3 +32,12 @@ else()
     COMMAND ${WW_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/abruf_server.py --
             $<TARGET_FILE:ww_abruf_tests>)
 endif()
+
+# libcurl is loaded when fetching, never at start: no program linking the
+# transport, nor the tool, may name it among its dependencies.
+if(NOT WIN32)
+  find_program(WW_READELF NAMES readelf REQUIRED)
+  add_test(NAME ww_abruf_ohne_libcurl_beim_start
+    COMMAND sh -c "for p in \"$@\"; do ${WW_READELF} -d \"$p\" | grep NEEDED | grep -q libcurl && { echo \"$p needs libcurl at start\"; exit 1; }; done; exit 0"
+            sh $<TARGET_FILE:ww_adresse_tests> $<TARGET_FILE:wechselwerk-umrechnen>)
+endif()
