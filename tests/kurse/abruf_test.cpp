@@ -149,6 +149,19 @@ TEST(Abruf, EndloserKopf) {
            !test::UnterWine());
 }
 
+// A proxy of the environment (here one that refuses every connection) is
+// never asked for this machine's own addresses.
+TEST(Abruf, LoopbackNieUeberDenProxy) {
+    if (!test::SetzeUmgebungsproxy("http://127.0.0.1:" + Port("WW_TEST_FREI"))) {
+        GTEST_SKIP() << "the proxy does not come from the environment here";
+    }
+    const Antwort http = Hole(Http("/gut"), test::TestCa(), Kurz());
+    const Antwort https = Hole(Https("/gut"), test::TestCa(), Kurz());
+    test::SetzeUmgebungsproxy("");
+    EXPECT_TRUE(http.ok) << http.fehler;
+    EXPECT_TRUE(https.ok) << https.fehler;
+}
+
 // Says who asks and nothing else about the user.
 TEST(Abruf, SendetNurDasNoetige) {
     const Antwort a = Hole(Http("/kopf"), test::TestCa(), Kurz());

@@ -21,6 +21,11 @@ std::size_t Spitzenspeicher();
 // Whether the transport asks for (and unpacks) compressed answers.
 extern const bool kNimmtKomprimiert;
 
+// Points the proxy variables of the environment (those libcurl reads) at
+// `proxy`, or clears them when empty; false where the platform's proxy does
+// not come from the environment.
+bool SetzeUmgebungsproxy(const std::string& proxy);
+
 // Whether this is Wine rather than Windows, whose WinHTTP differs in places.
 bool UnterWine();
 

@@ -23,6 +23,20 @@ std::size_t Spitzenspeicher() {
     return std::size_t(r.ru_maxrss) * 1024;
 }
 
+bool SetzeUmgebungsproxy(const std::string& proxy) {
+    for (const char* name :
+         {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) {
+        if (proxy.empty()) {
+            unsetenv(name);
+        } else {
+            setenv(name, proxy.c_str(), 1);
+        }
+    }
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    return true;
+}
+
 bool UnterWine() {
     return false;
 }

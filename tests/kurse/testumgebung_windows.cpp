@@ -82,6 +82,10 @@ std::size_t Spitzenspeicher() {
     return z.PeakWorkingSetSize;
 }
 
+bool SetzeUmgebungsproxy(const std::string&) {
+    return false;
+}
+
 bool UnterWine() {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
