@@ -9,7 +9,8 @@ nobody trusts), starts an HTTP server, an HTTPS server with that certificate
 and one with the untrusted certificate, each on a free port of 127.0.0.1, and
 runs the program with their ports and the authority's files in its
 environment (WW_TEST_HTTP, WW_TEST_HTTPS, WW_TEST_FREMD, WW_TEST_FREI: a port
-nobody listens on, WW_TEST_CA: PEM, WW_TEST_CA_DER). With --wine the paths are
+nobody listens on, WW_TEST_STUMM: one that takes connections and never says a
+word, not even a TLS handshake, WW_TEST_CA: PEM, WW_TEST_CA_DER). With --wine the paths are
 given as Wine sees them, for the test to put the authority into its prefix's
 Root store. Ends with the program's exit status.
 """
@@ -169,6 +170,14 @@ def freier_port():
         return s.getsockname()[1]
 
 
+def stummer_port():
+    # Never accepted: the system completes the connection, nobody answers.
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    s.listen(64)
+    return s
+
+
 def main():
     argumente = sys.argv[1:]
     wine = argumente[:1] == ["--wine"]
@@ -181,6 +190,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="ww-abruf-") as ordner:
         zertifikate(ordner)
         Handler.http_port = starte()
+        stumm = stummer_port()
         umgebung = dict(os.environ)
         pfad = (lambda p: "Z:" + p.replace("/", "\\")) if wine else (lambda p: p)
         umgebung.update(
@@ -188,6 +198,7 @@ def main():
             WW_TEST_HTTPS=str(starte(tls(ordner, "server"))),
             WW_TEST_FREMD=str(starte(tls(ordner, "fremd"))),
             WW_TEST_FREI=str(freier_port()),
+            WW_TEST_STUMM=str(stumm.getsockname()[1]),
             WW_TEST_CA=pfad(f"{ordner}/ca.pem"),
             WW_TEST_CA_DER=pfad(f"{ordner}/ca.der"),
         )

@@ -110,6 +110,8 @@ TEST(Abruf, Fehler_JederMitGrundAufDeutsch) {
         {"Kopf ein Byte je Sekunde", Http("/langsam-kopf"), "127.0.0.1 antwortet nicht"},
         {"Inhalt ein Byte je Sekunde", Http("/langsam-inhalt"), "127.0.0.1 antwortet nicht"},
         {"über https schweigend", Https("/still"), "localhost antwortet nicht"},
+        {"ohne TLS-Handschlag", "https://localhost:" + Port("WW_TEST_STUMM") + "/gut",
+         "localhost antwortet nicht"},
         {"404", Http("/status/404"), "127.0.0.1 meldet Fehler 404"},
         {"500", Https("/status/500"), "localhost meldet Fehler 500"},
         {"Schleife", Https("/schleife"), "localhost leitet zu oft weiter"},
