@@ -114,7 +114,7 @@ char32_t Zeichen32(QChar z) {
 
 TfrmMain::TfrmMain(std::filesystem::path einstellungen, QWidget* parent)
     : QWidget(parent), logik_(*this, std::move(einstellungen), SystemTrennzeichen()) {
-    RichteZugangEin();
+    RichteZugangEin(staticMetaObject, TfrmInfo::staticMetaObject);
     // Neither font exists on Linux; Liberation Sans has Arial's metrics and
     // about the width of the old dialog font (the default fallback is far wider).
     static const bool ersetzt = [] {

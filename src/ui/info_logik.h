@@ -38,7 +38,8 @@ public:
     // stay-on-top choice; rates with 6 significant digits and 6 decimals.
     void Zeige();
     // Saves the foreign currencies and the stay-on-top choice, applies them to
-    // the main window and closes. A rate that is not a number stops it before
+    // the main window and closes. A rate that is not a number, or no rate
+    // (zero, negative, a denormal), stops it before
     // anything is written, and the dialog stays open.
     void Ok();
     void LinkGeklickt();

@@ -20,8 +20,8 @@
 #include <functional>
 #include <memory>
 
-#include "qt/hauptfenster.h"
 #include "pruefstand.h"
+#include "qt/hauptfenster.h"
 #include "settings/einstellungen.h"
 
 namespace ww {
@@ -483,16 +483,20 @@ TEST_F(Info, StayOnTopSwitchesAtOnceAndAfterARestart) {
     EXPECT_TRUE(haken.fehler.isEmpty());
 }
 
-TEST_F(Info, AnErrorInTheNewResultsIsShownAndTheDialogClosesAnyway) {
+// A rate of 0 would divide by zero in every result; it is refused before
+// anything is written, and the dialog stays open.
+TEST_F(Info, ARateOfZeroIsRefusedAndTheDialogStaysOpen) {
     SpeichereAnsicht(datei, 14, 12, false, kDeutsch);  // amounts are entered in foreign currency 1
     Oeffne();
     QTest::keyClicks(Haupt<QLineEdit>("edWaehrung"), QStringLiteral("5"));
     ZeigeDialog();
     Setze("edKurs1", QStringLiteral("0"));
     Ok();
-    EXPECT_EQ(haken.fehler, QStringList{QStringLiteral("Gleitkommadivision durch Null.")});
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(Lade(datei, kDeutsch).kurse[0], 0.0);
+    EXPECT_EQ(
+        haken.fehler,
+        QStringList{QStringLiteral("'0' ist kein gültiger Kurs (er muss größer als 0 sein)")});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Lade(datei, kDeutsch).kurse[0], 1.1718);
 }
 
 // --- keyboard and focus ---
