@@ -289,20 +289,16 @@ void Hauptfenster::Platziere(int aeussereHoehe, bool mittig) {
     const int breite = Skaliert(kHauptfensterPlan.breite, dpi_);
     const int hoehe = Skaliert(aeussereHoehe - kRahmenhoehe, dpi_);
     const RECT aussen = Aussen(breite, hoehe, kStil, kStilErweitert, dpi_);
-    const int ab = aussen.right - aussen.left;
-    const int ah = aussen.bottom - aussen.top;
+    const Rand rahmen{-aussen.left, -aussen.top, aussen.right - breite, aussen.bottom - hoehe};
     RECT jetzt{};
     GetWindowRect(fenster_, &jetzt);
     MONITORINFO m{};
     m.cbSize = sizeof m;
     GetMonitorInfoW(MonitorFromWindow(fenster_, MONITOR_DEFAULTTONEAREST), &m);
-    const Rechteck flaeche = AlsRechteck(m.rcWork);
-    Rechteck ziel{jetzt.left, jetzt.top, ab, ah};
-    if (mittig) ziel = Mittig(ab, ah, flaeche);
-    // Later size changes keep the top-left corner unless the window would
-    // leave the screen.
-    const Punkt p = InFlaeche(ziel, flaeche);
-    SetWindowPos(fenster_, nullptr, p.x, p.y, ab, ah, SWP_NOZORDER | SWP_NOACTIVATE);
+    const std::optional<Punkt> bisher =
+        mittig ? std::nullopt : std::optional<Punkt>(Punkt{jetzt.left, jetzt.top});
+    const Rechteck r = Fensterlage(AlsRechteck(m.rcWork), breite, hoehe, rahmen, bisher);
+    SetWindowPos(fenster_, nullptr, r.x, r.y, r.breite, r.hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Hauptfenster::Vorab(MSG& n) {
