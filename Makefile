@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build build-all build-asan run test test-default test-asan test-windows package-windows test-package-windows bench-windows bench fuzz package test-package fuzz-long clean
+.PHONY: all deps build build-all build-asan run test test-default test-asan test-windows package-windows test-package-windows bench-windows bench fuzz package test-package fuzz-long test-in format format-check clean
 
 # $(call bauen,PRESET,PACKAGE LISTS[,CMAKE OPTIONS]): installs what the lists
 # of scripts/deps.sh name and is missing, configures the preset, builds it.
@@ -105,6 +105,23 @@ package:
 # lintian, then both programs from the unpacked package as an unprivileged user.
 test-package: package
 	bash tests/paket/test_paket.sh build/paket
+
+# Every C++ file git knows, through the project's .clang-format.
+format:
+	@bash scripts/deps.sh format
+	bash scripts/format.sh apply
+
+format-check:
+	@bash scripts/deps.sh format
+	bash scripts/format.sh check
+
+# TARGET (default test) on a fresh root of the Debian release DEBIAN (default
+# trixie), made with debootstrap and cached outside the checkout; needs root.
+# Not part of CI: a first root costs minutes, and every run installs anew.
+DEBIAN ?= trixie
+TARGET ?= test
+test-in:
+	JOBS=$(JOBS) bash scripts/in_debian.sh $(DEBIAN) $(TARGET)
 
 clean:
 	rm -rf build

@@ -18,10 +18,10 @@
 #include <QToolButton>
 #include <memory>
 
+#include "pruefstand.h"
 #include "qt/bilder.h"
 #include "qt/fensterlabel.h"
 #include "qt/waehrungsfeld.h"
-#include "pruefstand.h"
 #include "settings/einstellungen.h"
 #include "ui/zeilen.h"
 
@@ -78,7 +78,13 @@ protected:
         ErwarteMenueAmAnker(menue, Element<QPushButton>(anker));
         auto* aktion = menue->findChild<QAction*>(QString::fromLatin1(eintrag));
         ASSERT_NE(aktion, nullptr);
-        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(aktion).center());
+        // As a hand does: the pointer comes to the item before it clicks.
+        // Newer menus ignore a click that no move came before, so that the
+        // button's release under the opening menu chooses nothing.
+        const QPoint mitte = menue->actionGeometry(aktion).center();
+        QTest::mouseMove(menue, mitte - QPoint(2, 0));
+        QTest::mouseMove(menue, mitte);
+        QTest::mouseClick(menue, Qt::LeftButton, {}, mitte);
         EXPECT_FALSE(menue->isVisible());
     }
 

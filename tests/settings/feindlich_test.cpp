@@ -3,10 +3,13 @@
 // users' files.
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -401,6 +404,45 @@ TEST_F(AlsRoot, LinkDesBesitzersImEigenenVerzeichnis_WirdVerfolgt) {
     SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch);
     EXPECT_TRUE(fs::is_symlink(Datei()));
     EXPECT_EQ(LiesBytes(echt), "[Ansicht]\r\nW=3\r\nA=12\r\nMaximized=0\r\n");
+}
+
+// The user keeps Talvo.ini as a link of their own in a directory another user
+// may write (no sticky bit). That user swaps it for a link of their own to a
+// file of the victim's, again and again, while the user saves and loads: no
+// save may ever write through the other link, and no load read through it.
+TEST_F(AlsRoot, LinkWirdWaehrendDerPruefungGetauscht_FremdesZielUnberuehrt) {
+    const fs::path echt = Draussen() / "einstellungen.ini";
+    const fs::path kostbar = Draussen() / "notizen";
+    const std::string notizen = "[Ansicht]\r\nW=7\r\n; kostbare Notizen\r\n";
+    SchreibeBytes(echt, "[Ansicht]\r\nW=5\r\n");
+    SchreibeBytes(kostbar, notizen);
+    ASSERT_EQ(::chmod(Innen().c_str(), 0777), 0);
+    fs::create_symlink(echt, Datei());
+    const fs::path fremd = Innen() / "fremd";
+    fs::create_symlink(kostbar, fremd);
+    ASSERT_EQ(::lchown(fremd.c_str(), kAndere, kAndere), 0);
+
+    std::atomic<bool> aufhoeren{false};
+    std::thread tauscher([&] {
+        while (!aufhoeren) {
+            ::renameat2(AT_FDCWD, Datei().c_str(), AT_FDCWD, fremd.c_str(), RENAME_EXCHANGE);
+        }
+    });
+    bool fremdGelesen = false;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < ende && !fremdGelesen &&
+           LiesBytes(kostbar) == notizen) {
+        try {
+            SpeichereAnsicht(Datei(), 3, 5, true, kDeutsch);
+        } catch (const SchreibFehler&) {
+            // The other link stood there: refusing is right.
+        }
+        fremdGelesen = Lade(Datei(), kDeutsch).w == 7;
+    }
+    aufhoeren = true;
+    tauscher.join();
+    EXPECT_EQ(LiesBytes(kostbar), notizen);
+    EXPECT_FALSE(fremdGelesen);
 }
 
 // Another user's file at the lock's name is never taken for our lock; the
