@@ -250,9 +250,7 @@ void TfrmMain::ErzeugeSteuerelemente() {
             if (l->objectName() == gesucht) ergebnisse_[i] = l;
         }
         Q_ASSERT(ergebnisse_[i] != nullptr);
-        if (!ergebnisse_[i]->toolTip().isEmpty()) {
-            ergebnisse_[i]->beiDoppelklick = [this, i] { logik_.Kopiere(i); };
-        }
+        ergebnisse_[i]->beiDoppelklick = [this, i] { logik_.ErgebnisDoppelklick(i); };
     }
 
     connect(sbEingabe, &QToolButton::clicked, this,

@@ -393,11 +393,9 @@ void Hauptfenster::Befehl(int kennung, int art, HWND kind) {
         return;
     }
     if (art == STN_DBLCLK) {
-        // A result copies where its hint says so; the drachma's has none.
-        const Element* e = PlanVon(kind);
-        for (std::size_t i = 0; e != nullptr && !e->hinweis.empty() && i < ergebnisse_.size(); ++i) {
+        for (std::size_t i = 0; i < ergebnisse_.size(); ++i) {
             if (ergebnisse_[i] == kind) {
-                logik_.Kopiere(i);
+                logik_.ErgebnisDoppelklick(i);
                 return;
             }
         }
