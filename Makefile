@@ -31,10 +31,10 @@ run: build
 
 # Everything, with the tests and the benchmarks.
 build-all:
-	$(call bauen,default,tests,-DWW_BUILD_TESTS=ON -DWW_BUILD_BENCH=ON)
+	$(call bauen,default,tests wayland,-DWW_BUILD_TESTS=ON -DWW_BUILD_BENCH=ON)
 
 build-asan:
-	$(call bauen,asan,tests)
+	$(call bauen,asan,tests wayland)
 
 test-default: build-all
 	ctest --preset default -j $(JOBS)

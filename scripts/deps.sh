@@ -18,6 +18,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fontconfig
   qt6-translations-l10n
+  qt6-wayland
 )
 test_locales=false
 
@@ -31,6 +32,13 @@ for extra in "$@"; do
     # The Debian package: Qt's SVG module for the scalable icon, scdoc for the
     # manual pages, CPack's helpers (dpkg-shlibdeps, file) and the checkers.
     paket) packages+=(qt6-svg-dev scdoc dpkg-dev file lintian desktop-file-utils appstream) ;;
+    # The headless Wayland desktop the window's Wayland tests run on
+    # (tests/qt/unter_wayland.sh).
+    wayland) packages+=(sway) ;;
+    # For trying the window on that desktop by hand: XWayland for the
+    # fallback without qt6-wayland, and what types into the window, reads
+    # its clipboard and photographs it.
+    wayland-hand) packages+=(sway xwayland wtype grim wl-clipboard python3) ;;
     # The Windows cross build and Wine to run its tests; GoogleTest is built
     # from Debian's sources for it. Python drives X11 in the window's check
     # under a window manager (tests/win32/x11.py).

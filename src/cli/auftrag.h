@@ -21,6 +21,9 @@ struct Auftrag {
     char trenner = '\t';   // between fields, also between the results of several targets
     bool anhaengen = false;
     bool kopfzeile = false;
+    // Messages from setting up (a settings file that could not be used), for
+    // main to write as the tool's own.
+    std::vector<std::string> hinweise;
 };
 
 // Separators (regional unless overridden), foreign currencies (--kurse, the

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "qt/ansage.h"
+#include "qt/anzeigewahl.h"
 #include "qt/band.h"
 #include "qt/bilder.h"
 #include "qt/farben.h"
@@ -369,7 +370,7 @@ QMargins TfrmMain::Rahmen() const {
 
 void TfrmMain::Platziere(bool mittig) {
     const QScreen* bildschirm = screen();
-    if (bildschirm == nullptr) return;
+    if (bildschirm == nullptr || !logik_.PlatziertSelbst()) return;
     // Until the window manager's frame is known, the frame is taken to be as
     // high as the one the outer heights allow for.
     const QMargins echt = Rahmen();
@@ -402,7 +403,7 @@ void TfrmMain::showEvent(QShowEvent* e) {
     logik_.Zeige();
     // Centred once, with the size the window has now; later size changes keep
     // the top-left corner unless the window would leave the screen.
-    if (screen() != nullptr) {
+    if (screen() != nullptr && logik_.PlatziertSelbst()) {
         Platziere(true);
         mitteOffen_ = true;
         if (QWindow* fenster = windowHandle()) fenster->installEventFilter(this);
@@ -454,12 +455,15 @@ void TfrmMain::OeffneInfoDialog() {
     // Created for this one use and gone when the handler returns.
     {
         TfrmInfo frmInfo(*this);
-        // Outer sizes; the dialog has no frame yet, so it is taken to get one like ours.
-        const QRect aussen = frameGeometry();
-        const QSize rahmen = aussen.size() - size();
-        const QRect flaeche = screen()->availableGeometry();
-        const QSize dialog = frmInfo.size() + rahmen;
-        frmInfo.move(Infoplatz(aussen, dialog, flaeche));
+        // Elsewhere the desktop puts the dialog over this window, its parent.
+        if (logik_.PlatziertSelbst()) {
+            // Outer sizes; the dialog has no frame yet, so it is taken to get one like ours.
+            const QRect aussen = frameGeometry();
+            const QSize rahmen = aussen.size() - size();
+            const QRect flaeche = screen()->availableGeometry();
+            const QSize dialog = frmInfo.size() + rahmen;
+            frmInfo.move(Infoplatz(aussen, dialog, flaeche));
+        }
         frmInfo.exec();
     }
     // However the dialog ended: a stay-on-top change rebuilt this window
@@ -542,6 +546,10 @@ void TfrmMain::OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) {
 
 void TfrmMain::OeffneInfo() {
     OeffneInfoDialog();
+}
+
+Fensterregie TfrmMain::Regie() const {
+    return RegieDerAnzeige();
 }
 
 void TfrmMain::Piepe() {

@@ -118,6 +118,23 @@ Deskriptor NeueTemporaere(const Ort& ort, std::string& name) {
     return temp;
 }
 
+// The old file, a plain one we may write, read whole; `info` is set to what
+// was opened, which must be the one looked at as `vorher`.
+std::string LiesAlte(const Ort& ort, const struct stat& vorher, struct stat& info,
+                     const fs::path& datei) {
+    if (static_cast<std::uintmax_t>(vorher.st_size) > kMaxIniGroesse) throw SchreibFehler(datei);
+    // Opened for writing although only read: a file the user made read-only
+    // stays as it is, as it would if we wrote into it.
+    const Deskriptor bisher(Oeffne(ort.verzeichnis.get(), ort.name.c_str(), O_RDWR | O_NOFOLLOW));
+    std::string inhalt;
+    if (!bisher.offen() || ::fstat(bisher.get(), &info) < 0 || !S_ISREG(info.st_mode) ||
+        !Dasselbe(info, vorher) ||
+        LiesBegrenzt(bisher.get(), static_cast<std::size_t>(info.st_size), inhalt) != Lesen::Ganz) {
+        throw SchreibFehler(datei);
+    }
+    return inhalt;
+}
+
 // Temporaries that a save of this file left behind when it was killed. Only
 // our own plain files go; `unlinkat` removes a name, never what a link points to.
 void RaeumeAuf(const Ort& ort) {
@@ -157,6 +174,7 @@ Gelesen Lies(const fs::path& datei) {
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) < 0 || !S_ISREG(info.st_mode)) return {Dateistatus::Unlesbar, {}};
+    if (!Vertrauenswuerdig(ort->verzeichnis.get(), info)) return {Dateistatus::Fremd, {}};
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxIniGroesse) {
         return {Dateistatus::ZuGross, {}};
     }
@@ -184,22 +202,12 @@ void Ersetze(const fs::path& datei,
     // at before it is opened, and the opened one must be the one looked at.
     std::optional<std::string> alt;
     struct stat info {};
+    bool fremd = false;
     if (struct stat vorher{}; Lstat(dfd, ort.name, vorher)) {
-        if (!S_ISREG(vorher.st_mode) ||
-            static_cast<std::uintmax_t>(vorher.st_size) > kMaxIniGroesse) {
-            throw SchreibFehler(datei);
-        }
-        // Opened for writing although only read: a file the user made
-        // read-only stays as it is, as it would if we wrote into it.
-        Deskriptor bisher(Oeffne(dfd, ort.name.c_str(), O_RDWR | O_NOFOLLOW));
-        std::string inhalt;
-        if (!bisher.offen() || ::fstat(bisher.get(), &info) < 0 || !S_ISREG(info.st_mode) ||
-            !Dasselbe(info, vorher) ||
-            LiesBegrenzt(bisher.get(), static_cast<std::size_t>(info.st_size), inhalt) !=
-                Lesen::Ganz) {
-            throw SchreibFehler(datei);
-        }
-        alt = std::move(inhalt);
+        if (!S_ISREG(vorher.st_mode)) throw SchreibFehler(datei);
+        // Another user's file planted here is not read; ours takes its place.
+        fremd = !Vertrauenswuerdig(dfd, vorher);
+        if (!fremd) alt = LiesAlte(ort, vorher, info, datei);
     } else if (errno != ENOENT) {
         throw SchreibFehler(datei);
     }
@@ -220,7 +228,7 @@ void Ersetze(const fs::path& datei,
     if (inhalt.size() > kMaxIniGroesse || !SchreibeAlles(temp.get(), inhalt)) {
         throw SchreibFehler(datei);
     }
-    mode_t modus = 0666 & ~Umask();
+    mode_t modus = fremd ? 0600 : 0666 & ~Umask();
     if (alt) {
         // Saved by another user (root, say), the file stays its owner's. Where
         // the system does not allow it, the file becomes ours, as a new one would.

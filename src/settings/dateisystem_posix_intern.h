@@ -52,6 +52,10 @@ struct Ort {
 // `datei` itself, not followed; the directory is closed when it cannot be opened.
 Ort OrtVon(const std::filesystem::path& datei);
 
+// A link or file made by us, by root or by the owner of `verzeichnis`, where
+// it is: one that another user put there is neither followed nor read.
+bool Vertrauenswuerdig(int verzeichnis, const struct stat& info);
+
 // Where the file really is, as its directory held open and its name there: a
 // trusted link at `datei` is followed, and a name where nothing is yet is
 // where the file will be. nullopt for a link not trusted, a loop of links or

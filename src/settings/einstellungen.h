@@ -3,8 +3,10 @@
 // three operations that read or write it.
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "core/fehler.h"
 #include "core/umrechnung.h"
 #include "core/zahlen.h"
 #include "settings/ini.h"
@@ -22,6 +24,9 @@ struct Einstellungen {
     bool maximized = false;
     int w = 2;          // Eingabewaehrung
     int a = kEuroSlot;  // Ausgabewaehrung
+    // The texts of rates that the file holds but that are no rates (zero,
+    // negative, denormal, beyond a double): their defaults stand in `kurse`.
+    std::array<std::optional<std::string>, 3> verworfeneKurse;
     // What the load found; every key but Gelesen leaves all the defaults.
     Dateistatus status = Dateistatus::Fehlt;
 };
@@ -46,10 +51,17 @@ struct FremdEingabe {
     bool ontop = false;
 };
 
-// Checks all three rate texts first (KonvertierungsFehler naming the first bad
-// one, nothing written), then writes the rates in their three forms, the
-// upper-cased codes, the names and Ontop with one replacement of the file.
-// Throws SchreibFehler; the file then stays as it was.
+// A typed rate that is a number but no rate (zero, negative, a denormal):
+// "'%s' ist kein gültiger Kurs (er muss größer als 0 sein)".
+class KursFehler : public Fehler {
+public:
+    explicit KursFehler(const std::string& text);
+};
+
+// Checks all three rate texts first (KonvertierungsFehler naming the first one
+// that is no number, KursFehler the first that is no rate, nothing written), then writes the rates
+// in their three forms, the upper-cased codes, the names and Ontop with one replacement of the
+// file. Throws SchreibFehler; the file then stays as it was.
 void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
                     const Trennzeichen& t);
 

@@ -18,16 +18,17 @@ namespace fs = std::filesystem;
 
 namespace ww::dateisystem::intern {
 
-namespace {
-
-// A link made by us, by root, or by the owner of the directory it is in, as
-// the kernel's protected_symlinks has it: not one that someone else planted
-// in a shared directory to send our writes elsewhere.
+// Made by us, by root, or by the owner of the directory it is in, as the
+// kernel's protected_symlinks has it for links: not something that someone
+// else planted in a shared directory to send our writes elsewhere or hand us
+// their rates.
 bool Vertrauenswuerdig(int verzeichnis, const struct stat& info) {
     if (info.st_uid == ::geteuid() || info.st_uid == 0) return true;
     struct stat besitzer {};
     return ::fstat(verzeichnis, &besitzer) == 0 && besitzer.st_uid == info.st_uid;
 }
+
+namespace {
 
 // The text of the link open at `link`, read from that descriptor.
 std::optional<std::string> LinkText(int link, const struct stat& info) {

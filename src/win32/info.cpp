@@ -448,6 +448,11 @@ private:
         SendMessageW(Steuer("chbOnTop"), BM_SETCHECK, an ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 
+    void BeschrifteImmerOben(const std::string& text, const std::string& beschreibung) override {
+        SetWindowTextW(Steuer("chbOnTop"), Breit(text).c_str());
+        SetzeZugBeschreibung(Steuer("chbOnTop"), beschreibung);
+    }
+
     void ZeigeAdressen(const std::string& url, const std::string& firma,
                        const std::string& mail) override {
         const std::array<std::pair<std::string_view, const std::string*>, 3> texte{

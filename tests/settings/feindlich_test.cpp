@@ -32,13 +32,20 @@ using Feindlich = TempVerzeichnis;
 
 const Trennzeichen kDeutsch{",", "."};
 
-std::string Utf16(std::u16string_view text) {
-    std::string aus = "\xFF\xFE";
-    for (const char16_t c : text) {
-        aus += static_cast<char>(c & 0xFF);
-        aus += static_cast<char>(c >> 8);
+// Little-endian with its byte order mark unless told otherwise.
+std::string Utf16(std::u16string_view text, bool gross = false, bool mitBom = true) {
+    std::string aus;
+    for (const char16_t c : mitBom ? u"\uFEFF" + std::u16string(text) : std::u16string(text)) {
+        const char lo = static_cast<char>(c & 0xFF);
+        const char hi = static_cast<char>(c >> 8);
+        aus += gross ? hi : lo;
+        aus += gross ? lo : hi;
     }
     return aus;
+}
+
+std::string Utf16Be(std::u16string_view text, bool mitBom = true) {
+    return Utf16(text, true, mitBom);
 }
 
 struct KodierFall {
@@ -111,8 +118,63 @@ const KodierFall kKodierFaelle[] = {
      "\uFFFDy",
      {"A", "Y", "1"},
      Utf16(u"[A]\r\nX=\xD800y\r\nZ=\xDC00\r\nY=1\r\n")},
+    // Big-endian with its mark, and either form without one, told by where
+    // the zero bytes of the ASCII characters are.
+    {"Utf16BeMitBom",
+     Utf16Be(u"[Ansicht]\r\nW=5\r\n"),
+     {"Ansicht", "W"},
+     "5",
+     {"Bezeichnung", "Eins", "Złoty"},
+     Utf16Be(u"[Ansicht]\r\nW=5\r\n[Bezeichnung]\r\nEins=Złoty\r\n")},
+    {"Utf16BeOhneBom",
+     Utf16Be(u"[Ansicht]\r\nW=5\r\n", false),
+     {"Ansicht", "W"},
+     "5",
+     {"Ansicht", "A", "3"},
+     Utf16Be(u"[Ansicht]\r\nW=5\r\nA=3\r\n", false)},
+    {"Utf16LeOhneBom",
+     Utf16(u"[Kurse]\r\nEins=1,5\r\n", false, false),
+     {"Kurse", "Eins"},
+     "1,5",
+     {"Ansicht", "W", "3"},
+     Utf16(u"[Kurse]\r\nEins=1,5\r\n[Ansicht]\r\nW=3\r\n", false, false)},
+    {"Utf16LeOhneBomNichtLatein",
+     Utf16(u"[Bezeichnung]\r\nEins=Злотый\r\n", false, false),
+     {"Bezeichnung", "Eins"},
+     "Злотый",
+     {"Bezeichnung", "Eins", "Zł"},
+     Utf16(u"[Bezeichnung]\r\nEins=Zł\r\n", false, false)},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, Kodierung, ::testing::ValuesIn(kKodierFaelle), test::NachName());
+
+// A file in an encoding that cannot be kept (UTF-32, or zero bytes that fit no
+// UTF-16) is not read, and a save leaves it as it is and says why.
+TEST_F(Feindlich, UnbekannteKodierung_NichtGelesenUndNieBeschrieben) {
+    std::string utf32 = std::string("\xFF\xFE\0\0", 4);
+    for (const char c : std::string_view("[Ansicht]\r\nW=5\r\n")) {
+        utf32 += c;
+        utf32.append(3, '\0');
+    }
+    const std::string faelle[] = {
+        utf32,
+        utf32.substr(4),
+        std::string("[Ansicht]\r\nW=5\0\0\r\n", 16),
+        std::string("[A\0\0]\r\nW=5\r\n", 15),
+    };
+    for (const std::string& inhalt : faelle) {
+        SchreibeBytes(Pfad(), inhalt);
+        const Einstellungen e = Lade(Pfad(), kDeutsch);
+        EXPECT_EQ(e.status, Dateistatus::UnbekannteKodierung);
+        EXPECT_EQ(e.w, 2);
+        try {
+            SpeichereAnsicht(Pfad(), 3, 12, false, kDeutsch);
+            ADD_FAILURE() << "gespeichert";
+        } catch (const SchreibFehler& f) {
+            EXPECT_NE(std::string(f.what()).find("Kodierung"), std::string::npos) << f.what();
+        }
+        EXPECT_TRUE(LiesBytes(Pfad()) == inhalt);
+    }
+}
 
 // The whole settings round trip in a file the user saved as "Unicode".
 TEST_F(Feindlich, Utf16Datei_EinstellungenHinUndZurueck) {
@@ -352,6 +414,7 @@ protected:
 // Root saving into a user's file leaves it the user's, or every later save by
 // its owner would fail.
 TEST_F(AlsRoot, FremdeDatei_BehaeltBesitzerUndModus) {
+    ASSERT_EQ(::chown(Innen().c_str(), kAndere, kAndere), 0);  // the user's own directory
     SchreibeBytes(Datei(), "[Ansicht]\r\nW=5\r\n");
     ASSERT_EQ(::chown(Datei().c_str(), kAndere, kAndere), 0);
     ASSERT_EQ(::chmod(Datei().c_str(), 0640), 0);
@@ -362,6 +425,29 @@ TEST_F(AlsRoot, FremdeDatei_BehaeltBesitzerUndModus) {
     EXPECT_EQ(info.st_gid, kAndere);
     EXPECT_EQ(info.st_mode, S_IFREG | 0640);
     EXPECT_EQ(Lade(Datei(), kDeutsch).w, 3);
+}
+
+// While the user's directory was open to others, another user planted a file
+// of their own there: its rates are not used, and the first save puts a
+// private file of the user's in its place.
+TEST_F(AlsRoot, GepflanzteFremdeDatei_NichtGelesenUndDurchEigeneErsetzt) {
+    ASSERT_EQ(::chmod(Innen().c_str(), 0777), 0);
+    SchreibeBytes(Datei(), "[Kurse]\r\nEins=999\r\n[ISO]\r\nEins=EVL\r\n");
+    ASSERT_EQ(::chown(Datei().c_str(), kAndere, kAndere), 0);
+    ASSERT_EQ(::chmod(Datei().c_str(), 0666), 0);
+
+    const Einstellungen e = Lade(Datei(), kDeutsch);
+    EXPECT_EQ(e.status, Dateistatus::Fremd);
+    EXPECT_EQ(e.kurse[0], 1.1718);
+    EXPECT_EQ(e.iso[0], "USD");
+
+    SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch);
+    struct stat info {};
+    ASSERT_EQ(::lstat(Datei().c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(info.st_mode, S_IFREG | 0600);
+    EXPECT_EQ(LiesBytes(Datei()), "[Ansicht]\r\nW=3\r\nA=12\r\nMaximized=0\r\n");
+    EXPECT_EQ(Lade(Datei(), kDeutsch).status, Dateistatus::Gelesen);
 }
 
 // A link at the settings path that another user planted is not followed.
