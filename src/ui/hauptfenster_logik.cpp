@@ -202,6 +202,10 @@ void HauptfensterLogik::Kopiere(std::size_t index) {
     });
 }
 
+void HauptfensterLogik::ErgebnisDoppelklick(std::size_t index) {
+    if (KopiertBeiDoppelklick(index)) Kopiere(index);
+}
+
 void HauptfensterLogik::KopiereAusgabe() {
     Kopiere(AusgabeIndex());
 }

@@ -107,7 +107,9 @@ public:
     char32_t Tastenfilter(char32_t zeichen);
     void BetragGeaendert();
     void Einfuegen();  // double click on the amount field, Ctrl+V
-    void Kopiere(std::size_t index);  // double click on a result
+    void Kopiere(std::size_t index);
+    // A double click on the result at `index`: copies it where the plan says so.
+    void ErgebnisDoppelklick(std::size_t index);
     void KopiereAusgabe();            // Ctrl+C
     void KnopfGeklickt(Waehrungsknopf knopf);
     void Gewaehlt(int slot);  // a choice from the currency menu

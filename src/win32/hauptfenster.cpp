@@ -289,20 +289,16 @@ void Hauptfenster::Platziere(int aeussereHoehe, bool mittig) {
     const int breite = Skaliert(kHauptfensterPlan.breite, dpi_);
     const int hoehe = Skaliert(aeussereHoehe - kRahmenhoehe, dpi_);
     const RECT aussen = Aussen(breite, hoehe, kStil, kStilErweitert, dpi_);
-    const int ab = aussen.right - aussen.left;
-    const int ah = aussen.bottom - aussen.top;
+    const Rand rahmen{-aussen.left, -aussen.top, aussen.right - breite, aussen.bottom - hoehe};
     RECT jetzt{};
     GetWindowRect(fenster_, &jetzt);
     MONITORINFO m{};
     m.cbSize = sizeof m;
     GetMonitorInfoW(MonitorFromWindow(fenster_, MONITOR_DEFAULTTONEAREST), &m);
-    const Rechteck flaeche = AlsRechteck(m.rcWork);
-    Rechteck ziel{jetzt.left, jetzt.top, ab, ah};
-    if (mittig) ziel = Mittig(ab, ah, flaeche);
-    // Later size changes keep the top-left corner unless the window would
-    // leave the screen.
-    const Punkt p = InFlaeche(ziel, flaeche);
-    SetWindowPos(fenster_, nullptr, p.x, p.y, ab, ah, SWP_NOZORDER | SWP_NOACTIVATE);
+    const std::optional<Punkt> bisher =
+        mittig ? std::nullopt : std::optional<Punkt>(Punkt{jetzt.left, jetzt.top});
+    const Rechteck r = Fensterlage(AlsRechteck(m.rcWork), breite, hoehe, rahmen, bisher);
+    SetWindowPos(fenster_, nullptr, r.x, r.y, r.breite, r.hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Hauptfenster::Vorab(MSG& n) {
@@ -397,11 +393,9 @@ void Hauptfenster::Befehl(int kennung, int art, HWND kind) {
         return;
     }
     if (art == STN_DBLCLK) {
-        // A result copies where its hint says so; the drachma's has none.
-        const Element* e = PlanVon(kind);
-        for (std::size_t i = 0; e != nullptr && !e->hinweis.empty() && i < ergebnisse_.size(); ++i) {
+        for (std::size_t i = 0; i < ergebnisse_.size(); ++i) {
             if (ergebnisse_[i] == kind) {
-                logik_.Kopiere(i);
+                logik_.ErgebnisDoppelklick(i);
                 return;
             }
         }
