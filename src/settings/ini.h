@@ -66,17 +66,18 @@ struct IniEintrag {
     std::string_view ersatz = {};  // UTF-8, for Unhaltbar::Ersatz
 };
 
-// A value that must be kept exactly and that the file's encoding cannot hold.
+// Values that must be kept exactly and that the file's encoding cannot hold.
 class NichtHaltbarFehler : public Fehler {
 public:
-    NichtHaltbarFehler(std::string wert, std::string zeichen);
-    const std::string& wert() const noexcept { return wert_; }
-    // The characters it cannot hold, each once, in their order (UTF-8).
-    const std::string& zeichen() const noexcept { return zeichen_; }
+    NichtHaltbarFehler(std::vector<std::string> werte, std::vector<std::string> zeichen);
+    // The values, in the order they were to be written (UTF-8).
+    const std::vector<std::string>& werte() const noexcept { return werte_; }
+    // The characters the file cannot hold, each once, in their order (UTF-8).
+    const std::vector<std::string>& zeichen() const noexcept { return zeichen_; }
 
 private:
-    std::string wert_;
-    std::string zeichen_;
+    std::vector<std::string> werte_;
+    std::vector<std::string> zeichen_;
 };
 
 class IniDatei {

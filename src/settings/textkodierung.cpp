@@ -1,6 +1,7 @@
 #include "settings/textkodierung.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/utf8.h"
 
@@ -160,23 +161,25 @@ std::string Intern(Kodierung k, std::string_view utf8) {
 }
 
 bool Haltbar(Kodierung k, std::string_view utf8) {
-    return Unhaltbares(k, utf8).empty();
+    std::vector<std::string> zeichen;
+    Unhaltbares(k, utf8, zeichen);
+    return zeichen.empty();
 }
 
-std::string Unhaltbares(Kodierung k, std::string_view utf8) {
-    std::string aus;
+void Unhaltbares(Kodierung k, std::string_view utf8, std::vector<std::string>& zeichen) {
     for (std::size_t i = 0; i < utf8.size();) {
         const Utf8Zeichen z = LiesUtf8Zeichen(utf8, i);
-        std::string zeichen;
+        std::string eines;
         if (z.art != Utf8Zeichen::Art::Gueltig) {
-            HaengeUtf8An(zeichen, 0xFFFD);
+            HaengeUtf8An(eines, 0xFFFD);
         } else if (k == Kodierung::Ansi && Windows1252Byte(z.z) == 0 && z.z != 0) {
-            zeichen = utf8.substr(i, z.laenge);
+            eines = utf8.substr(i, z.laenge);
         }
-        if (!zeichen.empty() && aus.find(zeichen) == std::string::npos) aus += zeichen;
+        if (!eines.empty() && std::find(zeichen.begin(), zeichen.end(), eines) == zeichen.end()) {
+            zeichen.push_back(std::move(eines));
+        }
         i += z.laenge;
     }
-    return aus;
 }
 
 std::string Extern(Kodierung k, std::string_view wert) {

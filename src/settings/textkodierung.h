@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ww::textkodierung {
 
@@ -40,9 +41,9 @@ std::string Intern(Kodierung k, std::string_view utf8);
 // Can the file hold `utf8` exactly?
 bool Haltbar(Kodierung k, std::string_view utf8);
 
-// The characters of `utf8` that the file cannot hold, each once, in their
-// order; a byte that is not valid UTF-8 counts as U+FFFD.
-std::string Unhaltbares(Kodierung k, std::string_view utf8);
+// Adds the characters of `utf8` that the file cannot hold to `zeichen`
+// unless they are there already; a byte that is not valid UTF-8 counts as U+FFFD.
+void Unhaltbares(Kodierung k, std::string_view utf8, std::vector<std::string>& zeichen);
 
 // A value from the file as valid UTF-8, cut to its first kMaxWert characters.
 std::string Extern(Kodierung k, std::string_view wert);
