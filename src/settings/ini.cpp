@@ -209,13 +209,26 @@ std::string PfadText(const fs::path& datei) {
 
 }  // namespace
 
-SchreibFehler::SchreibFehler(const fs::path& datei, Grund grund)
-    : Fehler("nach " + PfadText(datei) + " kann nicht geschrieben werden" +
-             (grund == Grund::Kodierung
-                  ? ": die Datei ist in einer Kodierung gespeichert, die nicht beibehalten "
-                    "werden kann (weder Windows-1252 noch UTF-8 noch UTF-16), und bleibt, "
-                    "wie sie ist"
-                  : "")) {}
+SchreibFehler::SchreibFehler(const fs::path& datei, Grund grund, const fs::path& sperre)
+    : Fehler("nach " + PfadText(datei) + " kann nicht geschrieben werden" + [&] {
+          switch (grund) {
+              case Grund::Allgemein:
+                  break;
+              case Grund::Kodierung:
+                  return std::string(
+                      ": die Datei ist in einer Kodierung gespeichert, die nicht beibehalten "
+                      "werden kann (weder Windows-1252 noch UTF-8 noch UTF-16), und bleibt, "
+                      "wie sie ist");
+              case Grund::SperreFremd:
+                  return ": an der Stelle der Sperrdatei " + PfadText(sperre) +
+                         " steht ein Link oder etwas anderes, das nicht von Wechselwerk ist; "
+                         "solange es dort steht, kann nicht gespeichert werden";
+              case Grund::SperreGehalten:
+                  return ": die Sperrdatei " + PfadText(sperre) +
+                         " wird von einem anderen Programm oder Benutzer gehalten";
+          }
+          return std::string();
+      }()) {}
 
 NichtHaltbarFehler::NichtHaltbarFehler(std::vector<std::string> werte,
                                        std::vector<std::string> zeichen)

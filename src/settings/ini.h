@@ -41,8 +41,14 @@ enum class Dateistatus {
 // where it helps, why.
 class SchreibFehler : public Fehler {
 public:
-    enum class Grund { Allgemein, Kodierung };
-    explicit SchreibFehler(const std::filesystem::path& datei, Grund grund = Grund::Allgemein);
+    enum class Grund {
+        Allgemein,
+        Kodierung,       // the file's encoding cannot be kept
+        SperreFremd,     // a link, FIFO or another user's thing at the lock's name: `sperre`
+        SperreGehalten,  // the lock `sperre` is held for longer than a save waits
+    };
+    explicit SchreibFehler(const std::filesystem::path& datei, Grund grund = Grund::Allgemein,
+                           const std::filesystem::path& sperre = {});
 };
 
 struct IniName {

@@ -558,11 +558,16 @@ TEST_F(AlsRoot, FremdesAnDerStelleDerSperre_BleibtUnberuehrt) {
         lege();
         ASSERT_EQ(::lchown(sperre.c_str(), kAndere, kAndere), 0) << name;
         const auto vorher = fs::symlink_status(sperre).type();
-        EXPECT_THROW(dateisystem::Ersetze(
-                         Datei(), [](const std::optional<std::string>&) { return std::string(); },
-                         std::chrono::milliseconds(100)),
-                     SchreibFehler)
-            << name;
+        try {
+            dateisystem::Ersetze(
+                Datei(), [](const std::optional<std::string>&) { return std::string(); },
+                std::chrono::milliseconds(100));
+            ADD_FAILURE() << name << ": gespeichert";
+        } catch (const SchreibFehler& f) {
+            // Every save fails while it is there: the user must learn what is in the way.
+            EXPECT_NE(std::string(f.what()).find(sperre.string()), std::string::npos)
+                << name << ": " << f.what();
+        }
         EXPECT_EQ(fs::symlink_status(sperre).type(), vorher) << name;
         EXPECT_EQ(LiesBytes(Datei()), "[K]\r\nA=1\r\n") << name;
         fs::remove(sperre);
