@@ -1,12 +1,16 @@
 // End-to-end tests of wechselwerk-umrechnen: the built tool is run as a child
 // process with a file as standard input, and its output and status are checked.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kindprozess.h"
@@ -14,23 +18,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ww::test::LiesDatei;
+using ww::test::SchreibeDatei;
 
 struct Lauf {
     int status = -1;
     std::string aus;
     std::string fehler;
 };
-
-std::string LiesDatei(const fs::path& datei) {
-    std::ifstream f(datei, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void SchreibeDatei(const fs::path& datei, const std::string& inhalt) {
-    std::ofstream(datei, std::ios::binary) << inhalt;
-}
 
 // A fresh directory per test, for standard input, output and settings files.
 class Umrechnen : public ::testing::Test {
@@ -331,7 +326,8 @@ TEST_F(Umrechnen, HilfeGehtNachStandardausgabe) {
         EXPECT_EQ(lauf.aus.rfind("Aufruf: wechselwerk-umrechnen", 0), 0u) << hilfe;
         for (const char* option :
              {"--von", "--nach", "--kurse", "--einstellungen", "--dezimal", "--tausender", "--feld",
-              "--trenner", "--anhaengen", "--kopfzeile", "--datei", "--version"}) {
+              "--trenner", "--anhaengen", "--kopfzeile", "--datei", "--version", "--kurse-holen",
+              "--quelle"}) {
             EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
         }
         EXPECT_EQ(lauf.fehler, "");
@@ -670,6 +666,85 @@ TEST_F(Umrechnen, UnbrauchbareEinstellungsdatei_HinweisUndStandardkurse) {
         EXPECT_EQ(lauf.aus, "1,00\n");
         EXPECT_NE(lauf.fehler.find("ist größer als 1 MiB"), std::string::npos) << lauf.fehler;
     }
+}
+
+#ifndef _WIN32
+// Another user's Talvo.ini, planted while the directory was open to others,
+// is not used: beside the program the tool says so and takes the defaults,
+// named with --einstellungen it refuses.
+TEST_F(Umrechnen, FremdeEinstellungsdatei_HinweisUndStandardkurse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+    const fs::path kopie = dir_ / fs::path(WW_UMRECHNEN).filename();
+    fs::copy_file(WW_UMRECHNEN, kopie);
+    const fs::path datei = dir_ / "Talvo.ini";
+    SchreibeDatei(datei, "[Kurse]\r\nEins=999\r\n");
+    ASSERT_EQ(::chown(datei.c_str(), 1001, 1001), 0);
+
+    Lauf lauf = Starte(Deutsch({"--von", "USD", "--nach", "EUR", "1,1718"}), "", "C", kopie);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "1,00\n");
+    EXPECT_NE(lauf.fehler.find("gehört einem anderen Benutzer"), std::string::npos) << lauf.fehler;
+
+    lauf = Starte(
+        Deutsch({"--von", "USD", "--nach", "EUR", "--einstellungen", datei.string(), "1,1718"}));
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_NE(lauf.fehler.find("gehört einem anderen Benutzer"), std::string::npos) << lauf.fehler;
+}
+#endif
+
+// A rate in the file that --kurse would refuse is not used: the default
+// rate, and the tool says which one it left aside.
+TEST_F(Umrechnen, UngueltigerKursInDerDatei_StandardkursUndHinweis) {
+    const fs::path datei = dir_ / "eigene.ini";
+    for (const char* kurs : {"-1", "0", "1e-320"}) {
+        SchreibeDatei(datei, std::string("[Kurse]\r\nEins=") + kurs + "\r\n");
+        const std::string name = datei.string();
+        for (const auto& [von, nach] : {std::pair{"USD", "EUR"}, std::pair{"EUR", "USD"}}) {
+            const Lauf lauf =
+                Starte(Deutsch({"--von", von, "--nach", nach, "--einstellungen", name, "100"}));
+            EXPECT_EQ(lauf.status, 0) << kurs << lauf.fehler;
+            EXPECT_EQ(lauf.aus, std::string(von) == "USD" ? "85,34\n" : "117,18\n") << kurs;
+            EXPECT_NE(lauf.fehler.find("Hinweis: Einstellungsdatei"), std::string::npos)
+                << kurs << lauf.fehler;
+            EXPECT_NE(lauf.fehler.find(std::string("'") + kurs + "'"), std::string::npos)
+                << kurs << lauf.fehler;
+        }
+        // Rates given with --kurse do not need the file's.
+        const Lauf lauf = Starte(Deutsch(
+            {"--von", "USD", "--nach", "EUR", "--einstellungen", name, "--kurse", "2:1:1", "100"}));
+        EXPECT_EQ(lauf.aus, "50,00\n");
+        EXPECT_EQ(lauf.fehler, "");
+    }
+}
+
+// Saved as UTF-16 by an editor, with or without a mark, either byte order:
+// the rates are the file's. One in an encoding that cannot be read is named.
+TEST_F(Umrechnen, Utf16Einstellungsdatei_KurseDerDatei) {
+    const fs::path datei = dir_ / "eigene.ini";
+    const std::string text = "[Kurse]\r\nEins=2\r\n";
+    const auto utf16 = [&](bool gross, bool bom) {
+        std::string aus = bom ? (gross ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char c : text) {
+            aus += gross ? std::string{'\0', c} : std::string{c, '\0'};
+        }
+        return aus;
+    };
+    for (const auto& [gross, bom] : {std::pair{true, true}, std::pair{true, false},
+                                     std::pair{false, false}, std::pair{false, true}}) {
+        SchreibeDatei(datei, utf16(gross, bom));
+        const Lauf lauf = Starte(
+            Deutsch({"--von", "USD", "--nach", "EUR", "--einstellungen", datei.string(), "100"}));
+        EXPECT_EQ(lauf.aus, "50,00\n") << gross << bom << lauf.fehler;
+        EXPECT_EQ(lauf.fehler, "");
+    }
+    std::string utf32;
+    for (const char c : text) utf32 += std::string{c, '\0', '\0', '\0'};
+    SchreibeDatei(datei, utf32);
+    const Lauf lauf = Starte(
+        Deutsch({"--von", "USD", "--nach", "EUR", "--einstellungen", datei.string(), "100"}));
+    EXPECT_EQ(lauf.aus, "85,34\n");
+    EXPECT_NE(lauf.fehler.find("Kodierung"), std::string::npos) << lauf.fehler;
 }
 
 struct Gebiet {
