@@ -322,7 +322,11 @@ int main(int argc, char** argv) {
         return Umrechnen(argc, argv);
     } catch (const std::bad_alloc&) {
         std::fflush(stdout);
-        Melde("nicht genug Arbeitsspeicher");
+        // The message's few bytes may still not be there; the status says it anyway.
+        try {
+            Melde("nicht genug Arbeitsspeicher");
+        } catch (const std::bad_alloc&) {
+        }
         return 1;
     }
 }
