@@ -429,6 +429,7 @@ TEST_P(Anordnung, EveryControlSitsAtThePlansPlaceInThePlansFontAtTheDpi) {
             EXPECT_EQ(lf.lfHeight, -Skaliert(s.pixel, dpi));
             EXPECT_EQ(lf.lfWeight >= FW_BOLD, s.fett);
             EXPECT_EQ(lf.lfUnderline != 0, s.unterstrichen);
+            EXPECT_EQ(lf.lfQuality, dpi == kStandardDpi ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY);
         }
         SendMessageW(d, WM_COMMAND, IDCANCEL, 0);
     }});
