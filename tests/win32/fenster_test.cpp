@@ -29,6 +29,7 @@
 #include "win32/hauptfenster.h"
 #include "win32/kennungen.h"
 #include "win32/text.h"
+#include "windows/pruefhilfen.h"
 
 namespace {
 
@@ -886,6 +887,81 @@ TEST_F(Fenster, JedesElementInDerSchriftDesPlans) {
         EXPECT_EQ(tm.tmWeight >= FW_BOLD, s.fett);
         EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, s.pixel);
     }
+}
+
+// What an MSAA client walking the window meets, as in the Qt window: no
+// anchor of the menu; the 48 labels of the rows the compact window cuts off
+// there, but invisible and offscreen; everything showing named.
+TEST_F(Fenster, BildschirmleserTrifftNurGezeigteZeilenUndKeineAnker) {
+    Oeffne();
+    ASSERT_FALSE(haupt_->Logik().Erweitert());
+    std::vector<HWND> zeilen;
+    for (const ww::Fensterzeile& z : ww::kFensterzeilen) {
+        for (std::string_view name : {z.nameLabel, z.ergebnisLabel, z.codeLabel}) {
+            zeilen.push_back(Kind(name));
+        }
+    }
+    ASSERT_EQ(zeilen.size(), 48u);
+    const long verborgen = STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN;
+    for (const bool erweitert : {false, true}) {
+        SCOPED_TRACE(erweitert ? "erweitert" : "kompakt");
+        const std::vector<ww::test::Zweig> baum = ww::test::LiesZugangsbaum(fenster_);
+        for (const char* anker : {"Button1", "Button2"}) {
+            EXPECT_EQ(ww::test::ImBaum(baum, Kind(anker)), nullptr) << anker;
+        }
+        for (HWND zeile : zeilen) {
+            const ww::test::Zweig* z = ww::test::ImBaum(baum, zeile);
+            ASSERT_NE(z, nullptr) << GetDlgCtrlID(zeile);
+            EXPECT_EQ(z->zugang.zustand & verborgen, erweitert ? 0 : verborgen)
+                << Schmal(z->zugang.name);
+        }
+        int gezeigt = 0;
+        for (const ww::test::Zweig& z : baum) {
+            if ((z.zugang.zustand & STATE_SYSTEM_INVISIBLE) != 0) continue;
+            ++gezeigt;
+            EXPECT_FALSE(z.zugang.name.empty()) << GetDlgCtrlID(z.fenster);
+        }
+        // The top strip (logo, field, four buttons, output) and the
+        // announcement bar, and in the expanded window the rows too.
+        EXPECT_EQ(gezeigt, erweitert ? 8 + 48 : 8);
+        if (!erweitert) Taste(VK_F2);
+    }
+}
+
+// An announcement is an alert in the announcement bar, as in the Qt window a
+// notification in a status bar, and raises EVENT_SYSTEM_ALERT for readers
+// that know MSAA alone.
+TEST_F(Fenster, AnsageIstEinAlarmInDerAnsageleiste) {
+    static std::vector<HWND> alarme;
+    alarme.clear();
+    HWINEVENTHOOK haken = SetWinEventHook(
+        EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr,
+        [](HWINEVENTHOOK, DWORD, HWND h, LONG objekt, LONG, DWORD, DWORD) {
+            if (objekt == OBJID_CLIENT) alarme.push_back(h);
+        },
+        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(haken, nullptr);
+    Oeffne();
+    Tippe(L"100");
+    const std::vector<ww::test::Zweig> baum = ww::test::LiesZugangsbaum(fenster_);
+    const ww::test::Zweig* leiste = nullptr;
+    for (const ww::test::Zweig& z : baum) {
+        if (z.zugang.rolle == ROLE_SYSTEM_STATUSBAR) leiste = &z;
+    }
+    ASSERT_NE(leiste, nullptr);
+    EXPECT_EQ(leiste->zugang.name, L"Ansagen");
+    EXPECT_EQ(leiste->zugang.zustand & STATE_SYSTEM_INVISIBLE, 0);
+    const std::vector<ww::test::Zweig> meldungen = ww::test::LiesZugangsbaum(leiste->fenster);
+    ASSERT_EQ(meldungen.size(), 1u);
+    const ww::test::Zweig& meldung = meldungen.front();
+    EXPECT_EQ(meldung.zugang.rolle, ROLE_SYSTEM_ALERT);
+    const std::wstring erwartet = Ortsueblich(L"51,13") + L" Euro";
+    EXPECT_TRUE(Pumpe([&] {
+        return ww::test::LiesZugang(meldung.fenster).name == erwartet &&
+               std::count(alarme.begin(), alarme.end(), meldung.fenster) >= 1;
+    })) << Schmal(ww::test::LiesZugang(meldung.fenster).name)
+        << ", alerts: " << alarme.size();
+    UnhookWinEvent(haken);
 }
 
 TEST_F(Fenster, SitzungsendeSpeichertDieAnsicht) {
