@@ -1,7 +1,8 @@
 #include "cli/auftrag.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -12,6 +13,8 @@
 #include "cli/betrag.h"
 #include "cli/kodierung.h"
 #include "core/fehler.h"
+#include "core/kurs.h"
+#include "kurse/datum.h"
 #include "settings/ablage.h"
 #include "settings/einstellungen.h"
 
@@ -71,25 +74,46 @@ std::filesystem::path PfadAusUtf8(const std::string& text) {
 
 // The tool goes on with the default rates when the file is unusable, but
 // says so: a user who keeps rates there must not get others silently.
-void MeldeUnbenutzt(const std::filesystem::path& pfad, Dateistatus status) {
-    const char* grund =
-        status == Dateistatus::ZuGross ? "ist größer als 1 MiB" : "kann nicht gelesen werden";
+void MeldeUnbenutzt(const std::filesystem::path& pfad, Dateistatus status,
+                    std::vector<std::string>& hinweise) {
+    const char* grund = status == Dateistatus::ZuGross ? "ist größer als 1 MiB"
+                        : status == Dateistatus::Fremd
+                            ? "gehört einem anderen Benutzer und wird nicht gelesen"
+                        : status == Dateistatus::UnbekannteKodierung
+                            ? "ist in einer Kodierung gespeichert, die nicht gelesen werden kann"
+                            : "kann nicht gelesen werden";
     const std::u8string text = pfad.u8string();
-    std::fprintf(
-        stderr,
-        "wechselwerk-umrechnen: Hinweis: Einstellungsdatei '%s' %s; es gelten die Standardkurse\n",
-        std::string(text.begin(), text.end()).c_str(), grund);
+    hinweise.push_back("Hinweis: Einstellungsdatei '" +
+                       Sichtbar(std::string(text.begin(), text.end())) + "' " + grund +
+                       "; es gelten die Standardkurse");
 }
 
-Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const Trennzeichen& t) {
+// A rate in the file that is none: the default rate is used, but not silently.
+void MeldeVerworfeneKurse(const std::filesystem::path& pfad, const Einstellungen& e,
+                          std::vector<std::string>& hinweise) {
+    static constexpr const char* kNamen[] = {"Eins", "Zwei", "Drei"};
+    const std::u8string text = pfad.u8string();
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!e.verworfeneKurse[i]) continue;
+        hinweise.push_back("Hinweis: Einstellungsdatei '" +
+                           Sichtbar(std::string(text.begin(), text.end())) + "': Kurs " +
+                           kNamen[i] + " '" + Sichtbar(*e.verworfeneKurse[i]) +
+                           "' ist kein gültiger Kurs (er muss größer als 0 sein); es gilt der "
+                           "Standardkurs");
+    }
+}
+
+Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const Trennzeichen& t,
+                                bool kurseGebraucht, std::vector<std::string>& hinweise) {
     if (!datei) {
         // The file the window would load; the defaults when there is none.
         try {
             const std::filesystem::path pfad = FindeAblage().lesen;
             const Einstellungen e = Lade(pfad, t);
             if (e.status != Dateistatus::Gelesen && e.status != Dateistatus::Fehlt) {
-                MeldeUnbenutzt(pfad, e.status);
+                MeldeUnbenutzt(pfad, e.status, hinweise);
             }
+            if (kurseGebraucht) MeldeVerworfeneKurse(pfad, e, hinweise);
             return e;
         } catch (const std::bad_alloc&) {
             throw;
@@ -107,9 +131,17 @@ Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const T
         throw OptionsFehler("--einstellungen: " + std::string(f.what()));
     }
     if (e.status == Dateistatus::Fehlt || e.status == Dateistatus::Unlesbar) {
-        throw OptionsFehler("--einstellungen: Datei '" + *datei + "' kann nicht gelesen werden");
+        throw OptionsFehler("--einstellungen: Datei '" + Sichtbar(*datei) +
+                            "' kann nicht gelesen werden");
     }
-    if (e.status == Dateistatus::ZuGross) MeldeUnbenutzt(pfad, e.status);
+    if (e.status == Dateistatus::Fremd) {
+        throw OptionsFehler("--einstellungen: Datei '" + Sichtbar(*datei) +
+                            "' gehört einem anderen Benutzer und wird nicht gelesen");
+    }
+    if (e.status == Dateistatus::ZuGross || e.status == Dateistatus::UnbekannteKodierung) {
+        MeldeUnbenutzt(pfad, e.status, hinweise);
+    }
+    if (kurseGebraucht) MeldeVerworfeneKurse(pfad, e, hinweise);
     return e;
 }
 
@@ -132,18 +164,17 @@ std::array<double, 3> Kurse(const std::string& text, const Trennzeichen& t) {
         } catch (const KonvertierungsFehler& f) {
             throw OptionsFehler("--kurse: " + std::string(f.what()));
         }
-        // The rates are 64-bit like those from the settings file; one that is
-        // zero there, or a denormal with few digits left, is no rate.
-        if (std::fabs(wert) > std::numeric_limits<double>::max()) {
-            throw OptionsFehler("--kurse: '" + std::string(teile[i]) + "' ist zu groß");
-        }
         kurse[i] = static_cast<double>(wert);
-        if (!(wert > 0)) {
-            throw OptionsFehler("--kurse: '" + Sichtbar(teile[i]) +
-                                "' ist kein Kurs (er muss größer als 0 sein)");
-        }
-        if (!std::isnormal(kurse[i])) {
-            throw OptionsFehler("--kurse: '" + Sichtbar(teile[i]) + "' ist als Kurs zu klein");
+        switch (PruefeKurs(wert)) {
+            case Kursmangel::Keiner:
+                break;
+            case Kursmangel::ZuGross:
+                throw OptionsFehler("--kurse: '" + Sichtbar(teile[i]) + "' ist zu groß");
+            case Kursmangel::NichtPositiv:
+                throw OptionsFehler("--kurse: '" + Sichtbar(teile[i]) +
+                                    "' ist kein Kurs (er muss größer als 0 sein)");
+            case Kursmangel::ZuKlein:
+                throw OptionsFehler("--kurse: '" + Sichtbar(teile[i]) + "' ist als Kurs zu klein");
         }
     }
     return kurse;
@@ -171,14 +202,45 @@ std::string PruefeTrenner(std::string_view option, const std::string& text) {
     return text;
 }
 
-// "EUR,ITL": the target slots in the order named.
-std::vector<int> Ziele(std::string_view text, const Umrechnung& u) {
+// "EUR,ITL": the target slots in the order named; a code that is no slot's
+// may be one of the last fetched list's (CHF), a target of its own.
+std::vector<int> Ziele(std::string_view text, const Einstellungen& e, Auftrag& a) {
     std::vector<int> ziele;
     for (;;) {
         const std::size_t komma = text.find(',');
-        ziele.push_back(SlotOderFehler("--nach", text.substr(0, komma), u));
+        const std::string_view ziel = text.substr(0, komma);
+        const std::string code = Gross(ziel);
+        const auto k = std::find_if(e.liste.begin(), e.liste.end(),
+                                    [&](const Listenkurs& l) { return l.code == code; });
+        if (Slot(ziel, a.umrechnung) || k == e.liste.end()) {
+            ziele.push_back(SlotOderFehler("--nach", ziel, a.umrechnung));
+        } else {
+            ziele.push_back(kErsterListenZiel + static_cast<int>(a.listenKurse.size()));
+            a.listenKurse.emplace_back(k->code, k->wert);
+        }
         if (komma == std::string_view::npos) return ziele;
         text.remove_prefix(komma + 1);
+    }
+}
+
+// Rates from a fetched list that this conversion uses, older than a week:
+// said once, since a user who relies on fetching must see that it stopped.
+void WarneWennAlt(const Auftrag& a, const Einstellungen& e, bool eigeneKurse) {
+    const std::optional<std::chrono::sys_days> stand = kurse::LiesDatum(e.stand);
+    if (!stand || *stand + std::chrono::days{7} >= kurse::Heute()) return;
+    const auto geholt = [&](int slot) {
+        if (slot >= kErsterListenZiel) return true;
+        const int n = slot - kErsterFremdSlot;
+        return !eigeneKurse && n >= 0 && n < 3 &&
+               !e.listenText[static_cast<std::size_t>(n)].empty();
+    };
+    bool benutzt = a.vonListenKurs != 0 || geholt(a.umrechnung.Eingabewaehrung);
+    for (const int ziel : a.ziele) benutzt = benutzt || geholt(ziel);
+    if (benutzt) {
+        std::fprintf(stderr,
+                     "wechselwerk-umrechnen: Hinweis: die geholten Kurse vom %s sind älter als "
+                     "sieben Tage\n",
+                     kurse::DeutschesDatum(*stand).c_str());
     }
 }
 
@@ -220,24 +282,33 @@ Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
     if (t.dezimal.empty()) throw OptionsFehler("--dezimal: das Dezimaltrennzeichen fehlt");
     if (t.dezimal == t.tausender) {
         throw OptionsFehler("Dezimal- und Tausendertrennzeichen müssen verschieden sein ('" +
-                            t.dezimal + "')");
+                            Sichtbar(t.dezimal) + "')");
     }
 
     Auftrag a;
     Umrechnung& u = a.umrechnung;
     u.trennzeichen = t;
     u.Nachkommastellen = 2;
-    const Einstellungen e = LadeEinstellungen(optionen.einstellungen, t);
+    const Einstellungen e =
+        LadeEinstellungen(optionen.einstellungen, t, !optionen.kurse, a.hinweise);
     for (int i = 0; i < 3; ++i) u.Waehrungscodes[kErsterFremdSlot + i] = e.iso[i];
     u.FremdKurse = optionen.kurse ? Kurse(*optionen.kurse, t) : e.kurse;
 
-    u.Eingabewaehrung = SlotOderFehler("--von", *optionen.von, u);
+    const std::string von = Gross(*optionen.von);
+    const auto vonListe = std::find_if(e.liste.begin(), e.liste.end(),
+                                       [&](const Listenkurs& l) { return l.code == von; });
+    if (!Slot(*optionen.von, u) && vonListe != e.liste.end()) {
+        u.Eingabewaehrung = kEuroSlot;
+        a.vonListenKurs = vonListe->wert;
+    } else {
+        u.Eingabewaehrung = SlotOderFehler("--von", *optionen.von, u);
+    }
     a.alle = Gross(*optionen.nach) == "ALLE";
     if (a.alle) {
         const std::array<int, 16> alle = TabellenReihenfolge();
         a.ziele.assign(alle.begin(), alle.end());
     } else {
-        a.ziele = Ziele(*optionen.nach, u);
+        a.ziele = Ziele(*optionen.nach, e, a);
     }
     u.Ausgabewaehrung = a.ziele.front();
 
@@ -246,7 +317,31 @@ Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
     a.anhaengen = optionen.anhaengen;
     a.kopfzeile = optionen.kopfzeile;
     if (a.anhaengen && a.feld == 0) throw OptionsFehler("--anhaengen geht nur mit --feld");
+    WarneWennAlt(a, e, optionen.kurse.has_value());
     return a;
+}
+
+long double Auftrag::InEuro(std::string_view betrag) const {
+    const long double wert = BetragInEuro(umrechnung, betrag);
+    // As from a foreign slot: the amount divided by the 64-bit rate, never 0.
+    return vonListenKurs == 0 ? wert : wert / static_cast<long double>(vonListenKurs);
+}
+
+std::string Auftrag::Code(int ziel) const {
+    if (ziel >= kErsterListenZiel) {
+        return listenKurse[static_cast<std::size_t>(ziel - kErsterListenZiel)].first;
+    }
+    return umrechnung.Code(ziel);
+}
+
+long double Auftrag::AusEuro(long double euro, int ziel) const {
+    if (ziel < kErsterListenZiel) return umrechnung.AusEuro(euro, ziel);
+    // As for a foreign slot: the 64-bit rate times the 80-bit amount.
+    const long double wert =
+        euro * static_cast<long double>(
+                   listenKurse[static_cast<std::size_t>(ziel - kErsterListenZiel)].second);
+    if (std::isinf(wert)) throw GleitkommaFehler(GleitkommaFehler::Art::Ueberlauf);
+    return wert;
 }
 
 bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& aus,
@@ -254,19 +349,20 @@ bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& 
     const Umrechnung& u = auftrag.umrechnung;
     const std::size_t anfang = aus.size();
     try {
-        const long double euro = BetragInEuro(u, betrag);
+        const long double euro = auftrag.InEuro(betrag);
         if (auftrag.alle) {
             for (const int slot : auftrag.ziele) {
-                aus += u.Code(slot);
+                aus += auftrag.Code(slot);
                 aus += '\t';
-                aus += u.Format(u.AusEuro(euro, slot));
+                aus += u.Format(auftrag.AusEuro(euro, slot));
                 aus += zeilenende;
             }
             return true;
         }
         for (std::size_t i = 0; i < auftrag.ziele.size(); ++i) {
             if (i > 0) aus += auftrag.trenner;
-            HaengeFeldAn(aus, u.Format(u.AusEuro(euro, auftrag.ziele[i])), auftrag.trenner, false);
+            HaengeFeldAn(aus, u.Format(auftrag.AusEuro(euro, auftrag.ziele[i])), auftrag.trenner,
+                         false);
         }
         aus += zeilenende;
         return true;
@@ -274,7 +370,7 @@ bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& 
         // A failing amount gives its one error line, not half a table.
         aus.resize(anfang);
         aus += "Fehler: ";
-        aus += f.what();
+        aus += Sichtbar(f.what());
         aus += zeilenende;
         return false;
     }

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "qt/klicklabel.h"
+#include "qt/planwerte.h"
 
 namespace ww {
 

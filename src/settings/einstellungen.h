@@ -3,8 +3,11 @@
 // three operations that read or write it.
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/fehler.h"
 #include "core/umrechnung.h"
 #include "core/zahlen.h"
 #include "settings/ini.h"
@@ -12,6 +15,14 @@
 namespace ww {
 
 inline constexpr const char* kEinstellungsDatei = "Talvo.ini";
+
+// One rate of a fetched list: its code, its text as the list writes it
+// ("0.86135") and that text's value.
+struct Listenkurs {
+    std::string code;
+    std::string text;
+    double wert = 0;
+};
 
 // Every member starts at the default of its key.
 struct Einstellungen {
@@ -22,6 +33,17 @@ struct Einstellungen {
     bool maximized = false;
     int w = 2;          // Eingabewaehrung
     int a = kEuroSlot;  // Ausgabewaehrung
+    // The texts of rates that the file holds but that are no rates (zero,
+    // negative, denormal, beyond a double): their defaults stand in `kurse`.
+    std::array<std::optional<std::string>, 3> verworfeneKurse;
+    // [Kursquelle], the last list fetched. listenText[i] is the list's text of
+    // the rate of slot 14 + i while that rate is in use (the old key still
+    // holds what the fetch saved there), else empty; kurse[i] is then its value.
+    std::array<std::string, 3> listenText;
+    std::string stand;                   // the list's date, JJJJ-MM-TT; empty: none
+    std::optional<std::string> adresse;  // the source, where the file names one
+    bool automatisch = false;            // fetch at start when a day old
+    std::vector<Listenkurs> liste;       // every rate of that list
     // What the load found; every key but Gelesen leaves all the defaults.
     Dateistatus status = Dateistatus::Fehlt;
 };
@@ -46,11 +68,43 @@ struct FremdEingabe {
     bool ontop = false;
 };
 
-// Checks all three rate texts first (KonvertierungsFehler naming the first bad
-// one, nothing written), then writes the rates in their three forms, the
-// upper-cased codes, the names and Ontop with one replacement of the file.
-// Throws SchreibFehler; the file then stays as it was.
+// A typed rate that is a number but no rate (zero, negative, a denormal):
+// "'%s' ist kein gültiger Kurs (er muss größer als 0 sein)".
+class KursFehler : public Fehler {
+public:
+    explicit KursFehler(const std::string& text);
+};
+
+// Checks all three rate texts first (KonvertierungsFehler naming the first one
+// that is no number, KursFehler the first that is no rate, nothing written), then writes the rates
+// in their three forms, the upper-cased codes, the names and Ontop with one replacement of the
+// file. Throws SchreibFehler; the file then stays as it was.
 void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
                     const Trennzeichen& t);
+
+// What saving a fetched list did to the three foreign currencies.
+struct Kursabgleich {
+    struct Aenderung {
+        std::size_t n;  // 0 to 2: slot 14 + n
+        std::string code;
+        double bisher;     // the rate in use before
+        std::string text;  // the list's text of the new one
+    };
+    std::vector<Aenderung> geaendert;
+    std::vector<std::string> fehlend;  // codes of the user's the list lacks; their rates stay
+};
+
+// Saves a list that was read strictly (codes of three capitals, rates as
+// LiesDezimalkurs takes them, dated `stand`, JJJJ-MM-TT): each foreign
+// currency whose code it holds gets that rate, in the old key in the form the
+// info dialog's OK would store and as the exact text in [Kursquelle]; the
+// whole list and its date are kept there too. One replacement of the file:
+// throws SchreibFehler (or Fehler when the list is too long for its key), and
+// then nothing has changed.
+Kursabgleich SpeichereKursliste(const std::filesystem::path& datei, const std::string& stand,
+                                const std::vector<Listenkurs>& liste, const Trennzeichen& t);
+
+// The file's [Kursquelle] Adresse, if it names one.
+std::optional<std::string> LadeKursadresse(const std::filesystem::path& datei);
 
 }  // namespace ww

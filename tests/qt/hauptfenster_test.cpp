@@ -126,8 +126,11 @@ TEST_F(Hauptfenster, WithoutSettingsFileStartsCompactWithDefaultsAndPreparesOnSh
     EXPECT_EQ(Text("lFremd3Iso"), QStringLiteral("JPY"));
     EXPECT_TRUE(Feld()->hasFocus());
     EXPECT_EQ(Feld()->text(), QString());
-    const QRect schirm = fenster->screen()->geometry();
-    EXPECT_EQ(fenster->pos(), QPoint((schirm.width() - 322) / 2, (schirm.height() - 105) / 2));
+    // Centred with its frame, whatever the frame is.
+    const QRect schirm = fenster->screen()->availableGeometry();
+    const QRect aussen = fenster->frameGeometry();
+    EXPECT_EQ(aussen.topLeft(), QPoint(schirm.x() + (schirm.width() - aussen.width()) / 2,
+                                       schirm.y() + (schirm.height() - aussen.height()) / 2));
     EXPECT_FALSE(std::filesystem::exists(datei));
 }
 

@@ -20,6 +20,8 @@ namespace {
 TEST(SplashForm, HasItsLayoutAndNames) {
     ww::TSplashForm splash;
     EXPECT_EQ(splash.objectName(), "SplashForm");
+    // What a desktop that lists it (a Wayland task bar) calls it.
+    EXPECT_EQ(splash.windowTitle(), "Wechselwerk");
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::SplashScreen));
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(splash.size(), QSize(479, 76));
