@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build build-all build-asan run test test-default test-asan test-windows package-windows test-package-windows bench-windows bench fuzz package test-package fuzz-long clean
+.PHONY: all deps build build-all build-asan run test test-default test-asan test-windows package-windows test-package-windows bench-windows bench fuzz package test-package fuzz-long test-in format format-check clean
 
 # $(call bauen,PRESET,PACKAGE LISTS[,CMAKE OPTIONS]): installs what the lists
 # of scripts/deps.sh name and is missing, configures the preset, builds it.
@@ -31,10 +31,10 @@ run: build
 
 # Everything, with the tests and the benchmarks.
 build-all:
-	$(call bauen,default,tests,-DWW_BUILD_TESTS=ON -DWW_BUILD_BENCH=ON)
+	$(call bauen,default,tests wayland,-DWW_BUILD_TESTS=ON -DWW_BUILD_BENCH=ON)
 
 build-asan:
-	$(call bauen,asan,tests)
+	$(call bauen,asan,tests wayland)
 
 test-default: build-all
 	ctest --preset default -j $(JOBS)
@@ -49,6 +49,11 @@ bench: build-all
 	./build/default/bench/wechselwerk-bench-app
 	bash bench/cli_vs_awk.sh build/default/src/cli/wechselwerk-umrechnen
 	./build/default/bench/wechselwerk-bench-start
+	printf '[Einstellungen]\n' >build/default/bench/leer.ini
+	./build/default/bench/wechselwerk-bench-abruf-start \
+	  werkzeug=build/default/src/cli/wechselwerk-umrechnen,--einstellungen,build/default/bench/leer.ini,--von,DEM,--nach,EUR,100 \
+	  mit_abruf=build/default/bench/ww-abruf-probe \
+	  mit_gelinkter_libcurl=build/default/bench/ww-abruf-probe-gelinkt
 
 # Each libFuzzer target for FUZZ_SECONDS on a copy of its seed corpus; clang
 # is installed only for this.
@@ -105,6 +110,23 @@ package:
 # lintian, then both programs from the unpacked package as an unprivileged user.
 test-package: package
 	bash tests/paket/test_paket.sh build/paket
+
+# Every C++ file git knows, through the project's .clang-format.
+format:
+	@bash scripts/deps.sh format
+	bash scripts/format.sh apply
+
+format-check:
+	@bash scripts/deps.sh format
+	bash scripts/format.sh check
+
+# TARGET (default test) on a fresh root of the Debian release DEBIAN (default
+# trixie), made with debootstrap and cached outside the checkout; needs root.
+# Not part of CI: a first root costs minutes, and every run installs anew.
+DEBIAN ?= trixie
+TARGET ?= test
+test-in:
+	JOBS=$(JOBS) bash scripts/in_debian.sh $(DEBIAN) $(TARGET)
 
 clean:
 	rm -rf build

@@ -2,15 +2,33 @@
 # the `paket` preset: installed into /usr, settings per user (WW_INSTALLIERT).
 include(GNUInstallDirs)
 
+# One package per release, as Debian's backports name theirs: the version
+# says which release it was built for (1.0.0-1~deb12, 1.0.0-1~deb13), read
+# from the building machine's /etc/os-release, since dpkg-shlibdeps takes the
+# dependencies' versions from that release and the package installs on it
+# alone. Elsewhere (Debian testing has no VERSION_ID) plainly 1.0.0-1.
+set(WW_PAKET_REVISION 1)
+if(EXISTS /etc/os-release)
+  file(STRINGS /etc/os-release WW_OS_ID REGEX "^ID=")
+  file(STRINGS /etc/os-release WW_OS_VERSION REGEX "^VERSION_ID=")
+  string(REGEX REPLACE "^ID=\"?([^\"]*)\"?$" "\\1" WW_OS_ID "${WW_OS_ID}")
+  string(REGEX REPLACE "^VERSION_ID=\"?([^\"]*)\"?$" "\\1" WW_OS_VERSION "${WW_OS_VERSION}")
+  if(WW_OS_ID STREQUAL "debian" AND WW_OS_VERSION MATCHES "^[0-9]+$")
+    set(WW_PAKET_REVISION 1~deb${WW_OS_VERSION})
+  endif()
+endif()
+set(WW_PAKET_VERSION ${PROJECT_VERSION}-${WW_PAKET_REVISION})
+
 set(WW_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/wechselwerk)
 # The licence in Debian's machine-readable form, and the changelog of a
-# native package, compressed as Debian wants it.
+# package with a Debian revision, its first entry of the package's version,
+# compressed as Debian wants it.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/paket/copyright DESTINATION ${WW_DOC_DIR})
-set(WW_CHANGELOG ${CMAKE_BINARY_DIR}/paket/changelog.gz)
+set(WW_CHANGELOG ${CMAKE_BINARY_DIR}/paket/changelog.Debian.gz)
 add_custom_command(OUTPUT ${WW_CHANGELOG}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/paket
-  COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/resources/paket/changelog
-          ${WW_CHANGELOG}
+  COMMAND sh -c "sed '1s/(${PROJECT_VERSION})/(${WW_PAKET_VERSION})/' \"$0\" | gzip -9n > \"$1\""
+          ${PROJECT_SOURCE_DIR}/resources/paket/changelog ${WW_CHANGELOG}
   DEPENDS ${PROJECT_SOURCE_DIR}/resources/paket/changelog
   VERBATIM)
 add_custom_target(ww_changelog ALL DEPENDS ${WW_CHANGELOG})
@@ -35,6 +53,7 @@ install(CODE [[
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wechselwerk)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${WW_PAKET_REVISION})
 set(CPACK_PACKAGE_VENDOR Brennholtbank)
 set(CPACK_PACKAGE_CONTACT "Brennholtbank <wechselwerk@brennholtbank.de>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for the changeover to the euro")
@@ -55,10 +74,21 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WW_BANK_URL})
 # Dependencies as dpkg-shlibdeps finds them in the two programs, and the font
-# the window puts in place of the ones it names, which Linux does not have.
+# the window puts in place of the ones it names, which Linux does not have;
+# libcurl (libcurl4t64 since Debian 13), which the rates' fetch loads at run
+# time where dpkg-shlibdeps cannot see it, and the certificates it verifies
+# against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcurl4t64 | libcurl4, ca-certificates")
 # Qt's own texts (menus, buttons) in German; without it they stay English.
+# Qt's Wayland platform plugin where the release has it: without it a Wayland
+# session runs the window through XWayland (Debian 12 and 13 have it, and
+# count even where apt's lists have not been fetched yet).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+execute_process(COMMAND apt-cache show --no-all-versions qt6-wayland
+  RESULT_VARIABLE WW_WAYLAND_BEKANNT OUTPUT_QUIET ERROR_QUIET)
+if(WW_WAYLAND_BEKANNT EQUAL 0 OR WW_OS_ID STREQUAL "debian" AND WW_OS_VERSION GREATER_EQUAL 12)
+  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", qt6-wayland")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,7 +1,7 @@
 # What every Windows program of Wechselwerk carries in its .exe: the icon, the
 # application manifest and a German version resource.
 #   ww_windows_ressourcen(<target> "<description Explorer shows>")
-# The icon has the id WW_ID_ICON of resources/windows/ressourcen.h. The
+# The icon has the id WW_ID_ICON of src/win32/ressourcen.h. The
 # version comes from PROJECT_VERSION, the copyright from the LICENSE file.
 set(WW_WINDOWS_QUELLEN ${PROJECT_SOURCE_DIR}/resources/windows)
 
@@ -28,7 +28,7 @@ function(ww_windows_ressourcen ziel beschreibung)
   endif()
   set(WW_RC_BESCHREIBUNG "${beschreibung}")
   set(WW_RC_ICON ${PROJECT_SOURCE_DIR}/resources/wechselwerk.ico)
-  set(WW_RC_IDS ${WW_WINDOWS_QUELLEN}/ressourcen.h)
+  set(WW_RC_IDS ${PROJECT_SOURCE_DIR}/src/win32/ressourcen.h)
   set(WW_RC_VERSION_PUNKTE ${WW_WINDOWS_VERSION})
   string(REPLACE "." "," WW_RC_VERSION_KOMMAS ${WW_WINDOWS_VERSION})
   set(WW_RC_COPYRIGHT "${WW_WINDOWS_COPYRIGHT}")
@@ -51,7 +51,7 @@ function(ww_windows_bilder ziel)
   if(NOT WIN32)
     return()
   endif()
-  set(WW_RC_IDS ${WW_WINDOWS_QUELLEN}/ressourcen.h)
+  set(WW_RC_IDS ${PROJECT_SOURCE_DIR}/src/win32/ressourcen.h)
   set(WW_RC_BILDER ${WW_WINDOWS_QUELLEN}/bilder)
   set(rc ${CMAKE_BINARY_DIR}/windows_bilder/bilder.rc)
   configure_file(${WW_WINDOWS_QUELLEN}/bilder.rc.in ${rc} @ONLY)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -75,25 +74,46 @@ std::filesystem::path PfadAusUtf8(const std::string& text) {
 
 // The tool goes on with the default rates when the file is unusable, but
 // says so: a user who keeps rates there must not get others silently.
-void MeldeUnbenutzt(const std::filesystem::path& pfad, Dateistatus status) {
-    const char* grund =
-        status == Dateistatus::ZuGross ? "ist größer als 1 MiB" : "kann nicht gelesen werden";
+void MeldeUnbenutzt(const std::filesystem::path& pfad, Dateistatus status,
+                    std::vector<std::string>& hinweise) {
+    const char* grund = status == Dateistatus::ZuGross ? "ist größer als 1 MiB"
+                        : status == Dateistatus::Fremd
+                            ? "gehört einem anderen Benutzer und wird nicht gelesen"
+                        : status == Dateistatus::UnbekannteKodierung
+                            ? "ist in einer Kodierung gespeichert, die nicht gelesen werden kann"
+                            : "kann nicht gelesen werden";
     const std::u8string text = pfad.u8string();
-    std::fprintf(
-        stderr,
-        "wechselwerk-umrechnen: Hinweis: Einstellungsdatei '%s' %s; es gelten die Standardkurse\n",
-        std::string(text.begin(), text.end()).c_str(), grund);
+    hinweise.push_back("Hinweis: Einstellungsdatei '" +
+                       Sichtbar(std::string(text.begin(), text.end())) + "' " + grund +
+                       "; es gelten die Standardkurse");
 }
 
-Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const Trennzeichen& t) {
+// A rate in the file that is none: the default rate is used, but not silently.
+void MeldeVerworfeneKurse(const std::filesystem::path& pfad, const Einstellungen& e,
+                          std::vector<std::string>& hinweise) {
+    static constexpr const char* kNamen[] = {"Eins", "Zwei", "Drei"};
+    const std::u8string text = pfad.u8string();
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!e.verworfeneKurse[i]) continue;
+        hinweise.push_back("Hinweis: Einstellungsdatei '" +
+                           Sichtbar(std::string(text.begin(), text.end())) + "': Kurs " +
+                           kNamen[i] + " '" + Sichtbar(*e.verworfeneKurse[i]) +
+                           "' ist kein gültiger Kurs (er muss größer als 0 sein); es gilt der "
+                           "Standardkurs");
+    }
+}
+
+Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const Trennzeichen& t,
+                                bool kurseGebraucht, std::vector<std::string>& hinweise) {
     if (!datei) {
         // The file the window would load; the defaults when there is none.
         try {
             const std::filesystem::path pfad = FindeAblage().lesen;
             const Einstellungen e = Lade(pfad, t);
             if (e.status != Dateistatus::Gelesen && e.status != Dateistatus::Fehlt) {
-                MeldeUnbenutzt(pfad, e.status);
+                MeldeUnbenutzt(pfad, e.status, hinweise);
             }
+            if (kurseGebraucht) MeldeVerworfeneKurse(pfad, e, hinweise);
             return e;
         } catch (const std::bad_alloc&) {
             throw;
@@ -111,9 +131,17 @@ Einstellungen LadeEinstellungen(const std::optional<std::string>& datei, const T
         throw OptionsFehler("--einstellungen: " + std::string(f.what()));
     }
     if (e.status == Dateistatus::Fehlt || e.status == Dateistatus::Unlesbar) {
-        throw OptionsFehler("--einstellungen: Datei '" + *datei + "' kann nicht gelesen werden");
+        throw OptionsFehler("--einstellungen: Datei '" + Sichtbar(*datei) +
+                            "' kann nicht gelesen werden");
     }
-    if (e.status == Dateistatus::ZuGross) MeldeUnbenutzt(pfad, e.status);
+    if (e.status == Dateistatus::Fremd) {
+        throw OptionsFehler("--einstellungen: Datei '" + Sichtbar(*datei) +
+                            "' gehört einem anderen Benutzer und wird nicht gelesen");
+    }
+    if (e.status == Dateistatus::ZuGross || e.status == Dateistatus::UnbekannteKodierung) {
+        MeldeUnbenutzt(pfad, e.status, hinweise);
+    }
+    if (kurseGebraucht) MeldeVerworfeneKurse(pfad, e, hinweise);
     return e;
 }
 
@@ -136,13 +164,12 @@ std::array<double, 3> Kurse(const std::string& text, const Trennzeichen& t) {
         } catch (const KonvertierungsFehler& f) {
             throw OptionsFehler("--kurse: " + std::string(f.what()));
         }
-        // The rates are 64-bit like those from the settings file; one that is
-        // zero there, or a denormal with few digits left, is no rate.
-        switch (PruefeKurs(wert, kurse[i])) {
+        kurse[i] = static_cast<double>(wert);
+        switch (PruefeKurs(wert)) {
             case Kursmangel::Keiner:
                 break;
             case Kursmangel::ZuGross:
-                throw OptionsFehler("--kurse: '" + std::string(teile[i]) + "' ist zu groß");
+                throw OptionsFehler("--kurse: '" + Sichtbar(teile[i]) + "' ist zu groß");
             case Kursmangel::NichtPositiv:
                 throw OptionsFehler("--kurse: '" + Sichtbar(teile[i]) +
                                     "' ist kein Kurs (er muss größer als 0 sein)");
@@ -255,14 +282,15 @@ Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
     if (t.dezimal.empty()) throw OptionsFehler("--dezimal: das Dezimaltrennzeichen fehlt");
     if (t.dezimal == t.tausender) {
         throw OptionsFehler("Dezimal- und Tausendertrennzeichen müssen verschieden sein ('" +
-                            t.dezimal + "')");
+                            Sichtbar(t.dezimal) + "')");
     }
 
     Auftrag a;
     Umrechnung& u = a.umrechnung;
     u.trennzeichen = t;
     u.Nachkommastellen = 2;
-    const Einstellungen e = LadeEinstellungen(optionen.einstellungen, t);
+    const Einstellungen e =
+        LadeEinstellungen(optionen.einstellungen, t, !optionen.kurse, a.hinweise);
     for (int i = 0; i < 3; ++i) u.Waehrungscodes[kErsterFremdSlot + i] = e.iso[i];
     u.FremdKurse = optionen.kurse ? Kurse(*optionen.kurse, t) : e.kurse;
 
@@ -342,7 +370,7 @@ bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& 
         // A failing amount gives its one error line, not half a table.
         aus.resize(anfang);
         aus += "Fehler: ";
-        aus += f.what();
+        aus += Sichtbar(f.what());
         aus += zeilenende;
         return false;
     }

@@ -26,6 +26,9 @@ struct Auftrag {
     char trenner = '\t';   // between fields, also between the results of several targets
     bool anhaengen = false;
     bool kopfzeile = false;
+    // Messages from setting up (a settings file that could not be used), for
+    // main to write as the tool's own.
+    std::vector<std::string> hinweise;
     // Code and rate of each list target.
     std::vector<std::pair<std::string, double>> listenKurse;
     // --von a code of the list: its rate; Eingabewaehrung is then the euro's slot.

@@ -2,12 +2,13 @@
 
 #include "core/betrag.h"
 #include "core/fehler.h"
+#include "core/utf8.h"
 
 namespace ww::cli {
 
 long double BetragInEuro(const Umrechnung& u, std::string_view text) {
     if (text.find('\0') != std::string_view::npos) {
-        throw KonvertierungsFehler(MitSichtbaremNul(text));
+        throw KonvertierungsFehler(Sichtbar(text));
     }
     // Parsed once either way: a text with a thousands separator cannot be a
     // plain number, unless that separator is a space around it.
@@ -20,35 +21,31 @@ long double BetragInEuro(const Umrechnung& u, std::string_view text) {
     }
 }
 
-std::string MitSichtbaremNul(std::string_view text) {
-    std::string aus;
-    aus.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\0') {
-            aus += "\\0";
-        } else {
-            aus += c;
-        }
-    }
-    return aus;
-}
-
 std::string Sichtbar(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto hex = [&](std::string& aus, unsigned wert) {
+        aus += "\\x";
+        aus += kHex[(wert >> 4) & 0xF];
+        aus += kHex[wert & 0xF];
+    };
     std::string aus;
     aus.reserve(text.size());
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b == 0) {
-            aus += "\\0";
-        } else if (b == '\t') {
-            aus += "\\t";
-        } else if (b < 0x20 || b == 0x7F) {
-            aus += "\\x";
-            aus += kHex[b >> 4];
-            aus += kHex[b & 0xF];
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x20 && b < 0x7F) {
+            aus += text[i++];
+            continue;
+        }
+        const Utf8Zeichen z = LiesUtf8Zeichen(text, i);
+        if (z.art != Utf8Zeichen::Art::Gueltig) {
+            hex(aus, b);  // a byte that is no character: its value
+            ++i;
+        } else if (z.z < 0x20 || (z.z >= 0x7F && z.z < 0xA0)) {
+            hex(aus, static_cast<unsigned>(z.z));  // C0, DEL and C1: the character's number
+            i += z.laenge;
         } else {
-            aus += c;
+            aus.append(text.substr(i, z.laenge));
+            i += z.laenge;
         }
     }
     return aus;

@@ -10,14 +10,15 @@ namespace ww::cli {
 
 // The amount converted into euro, as Umrechnung::InEuro does it, but also from
 // "1.955,83" and "-1.234.567"; "1.23,4" and "12.34" stay invalid. Throws
-// KonvertierungsFehler with the whole text as it was given (a NUL written
-// visibly) or GleitkommaFehler.
+// KonvertierungsFehler with the whole text as it was given (control
+// characters written visibly) or GleitkommaFehler.
 long double BetragInEuro(const Umrechnung& u, std::string_view text);
 
-// The text with every NUL written as "\0", so that a message shows all of it.
-std::string MitSichtbaremNul(std::string_view text);
-// For messages on a terminal: every control character written as "\0", "\t"
-// or "\xHH", so that no input can move the cursor or change the colours.
+// For messages, which quote input: every control character (C0, DEL, C1) as
+// "\xHH" with its number, and every byte that is no UTF-8 character as "\xHH"
+// with its value, so that no input can move the cursor, change the colours or
+// cut a message short at a NUL. The backslash stays as it is (Windows paths),
+// so a text passes through twice unchanged.
 std::string Sichtbar(std::string_view text);
 
 }  // namespace ww::cli

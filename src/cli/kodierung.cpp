@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "core/utf8.h"
 
@@ -91,6 +92,82 @@ void HaengeKodiertAn(std::string& aus, std::string_view utf8, Kodierung k) {
         aus += utf8;
     } else {
         HaengeUtf8AlsCp1252An(aus, utf8);
+    }
+}
+
+Utf16 ErkenneUtf16(std::string_view anfang) {
+    if (anfang.starts_with("\xFF\xFE")) return Utf16::Le;
+    if (anfang.starts_with("\xFE\xFF")) return Utf16::Be;
+    // Nearly every unit of a price list has a zero byte, its ASCII characters
+    // and umlauts; a stray NUL in a text file is no such pattern.
+    const std::size_t paare = (anfang.size() < 4096 ? anfang.size() : 4096) / 2;
+    std::size_t nullGerade = 0, nullUngerade = 0;
+    for (std::size_t i = 0; i < paare; ++i) {
+        nullGerade += anfang[2 * i] == '\0';
+        nullUngerade += anfang[2 * i + 1] == '\0';
+    }
+    if (paare < 2) return Utf16::Nein;
+    // The other byte is zero only for the few characters like U+0100 or U+2000.
+    if (8 * nullGerade < paare && 4 * nullUngerade >= 3 * paare) return Utf16::Le;
+    if (8 * nullUngerade < paare && 4 * nullGerade >= 3 * paare) return Utf16::Be;
+    return Utf16::Nein;
+}
+
+void Utf16Leser::Weiter(std::string_view stueck, std::string& utf8) {
+    for (const char c : stueck) {
+        if (!halb_) {
+            byte_ = c;
+            halb_ = true;
+            continue;
+        }
+        halb_ = false;
+        const auto erstes = static_cast<unsigned char>(byte_),
+                   zweites = static_cast<unsigned char>(c);
+        Einheit(static_cast<char16_t>(le_ ? erstes | zweites << 8 : erstes << 8 | zweites), utf8);
+    }
+}
+
+void Utf16Leser::Einheit(char16_t e, std::string& utf8) {
+    if (hoch_ != 0) {
+        const char16_t hoch = std::exchange(hoch_, 0);
+        if (e >= 0xDC00 && e <= 0xDFFF) {
+            HaengeUtf8An(utf8, 0x10000 + ((char32_t{hoch} - 0xD800) << 10) + (e - 0xDC00));
+            return;
+        }
+        HaengeUtf8An(utf8, hoch);
+    }
+    if (e >= 0xD800 && e <= 0xDBFF) {
+        hoch_ = e;
+        return;
+    }
+    HaengeUtf8An(utf8, e);
+}
+
+void Utf16Leser::Ende(std::string& utf8) {
+    if (hoch_ != 0) HaengeUtf8An(utf8, std::exchange(hoch_, 0));
+    if (halb_) HaengeUtf8An(utf8, 0xFFFD);
+    halb_ = false;
+}
+
+void HaengeAlsUtf16An(std::string& aus, std::string_view utf8, Utf16 art) {
+    const bool le = art == Utf16::Le;
+    const auto einheit = [&](char32_t e) {
+        const char hoch = static_cast<char>(e >> 8), tief = static_cast<char>(e & 0xFF);
+        aus += le ? tief : hoch;
+        aus += le ? hoch : tief;
+    };
+    aus.reserve(aus.size() + 2 * utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Utf8Zeichen z = LiesUtf8Zeichen(utf8, i);
+        i += z.laenge;
+        if (z.art == Utf8Zeichen::Art::Ungueltig) {
+            einheit(0xFFFD);
+        } else if (z.z >= 0x10000) {
+            einheit(0xD800 + ((z.z - 0x10000) >> 10));
+            einheit(0xDC00 + ((z.z - 0x10000) & 0x3FF));
+        } else {
+            einheit(z.z);
+        }
     }
 }
 

@@ -45,4 +45,33 @@ void HaengeUtf8AlsCp1252An(std::string& aus, std::string_view utf8);
 std::string AlsUtf8(std::string_view text, Kodierung k);
 void HaengeKodiertAn(std::string& aus, std::string_view utf8, Kodierung k);
 
+// UTF-16, as a spreadsheet's "Unicode" export writes it. The tool reads it as
+// UTF-8 and writes its output back in the same form.
+enum class Utf16 { Nein, Le, Be };
+
+// Recognised at the start of an input: by its byte order mark, or without one
+// by the zero bytes that its ASCII characters have in every other place (text
+// in UTF-8 or Windows-1252 has none).
+Utf16 ErkenneUtf16(std::string_view anfang);
+
+// UTF-16 to UTF-8 in pieces of any size. A lone surrogate becomes its own
+// three-byte form, so that it writes back as it was; an odd last byte becomes
+// U+FFFD.
+class Utf16Leser {
+public:
+    explicit Utf16Leser(Utf16 art) : le_(art == Utf16::Le) {}
+    void Weiter(std::string_view stueck, std::string& utf8);
+    void Ende(std::string& utf8);
+
+private:
+    void Einheit(char16_t e, std::string& utf8);
+    bool le_;
+    bool halb_ = false;  // one byte of a unit waits in byte_
+    char byte_ = 0;
+    char16_t hoch_ = 0;  // a high surrogate waiting for its low half
+};
+
+// UTF-8 (lone surrogates in their three-byte form included) as UTF-16.
+void HaengeAlsUtf16An(std::string& aus, std::string_view utf8, Utf16 art);
+
 }  // namespace ww::cli

@@ -2,12 +2,15 @@
 // the same result texts as the window, for bookkeeping and old price lists.
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "cli/auftrag.h"
+#include "cli/betrag.h"
+#include "cli/konsole.h"
 #include "cli/holen.h"
 #include "cli/optionen.h"
 #include "cli/plattform.h"
@@ -58,7 +61,8 @@ constexpr const char* kHilfe =
     "  --tausender T          Tausendertrennzeichen (sonst aus der Ländereinstellung);\n"
     "                         leer (--tausender=) schreibt Beträge ohne Gruppen.\n"
     "                         Beide je ein Zeichen, verschieden, keine Ziffer, kein\n"
-    "                         Vorzeichen, kein E, kein Leer- oder Steuerzeichen.\n"
+    "                         Vorzeichen, kein E, kein Leer- oder Steuerzeichen;\n"
+    "                         für Windows-1252-Ausgabe eines, das es dort gibt.\n"
     "\n"
     "Tabellen (CSV):\n"
     "  --feld N               nur das N-te Feld jeder Zeile umrechnen (ab 1), alles\n"
@@ -74,15 +78,20 @@ constexpr const char* kHilfe =
     "                         ersetzen ihre Codes dessen Überschrift\n"
     "  Zeilen mit zu wenigen Feldern oder ohne Betrag im Feld bleiben unverändert;\n"
     "  die Meldung mit der Zeilennummer steht in der Standardfehlerausgabe. Ein\n"
-    "  leeres Feld bleibt leer, Text in Anführungszeichen wird nie umgerechnet.\n"
+    "  leeres Feld bleibt leer. Ein Betrag in Anführungszeichen (\"1.955,83\") wird\n"
+    "  umgerechnet, das Ergebnis wieder in Anführungszeichen geschrieben; Trenner\n"
+    "  und Zeilenumbrüche darin trennen nichts. Eine erste Zeile wie sep=; (aus\n"
+    "  Tabellenkalkulationen) bleibt, wie sie ist, und ist keine Kopfzeile.\n"
     "\n"
     "Eingabe:\n"
     "  --datei PFAD...        diese Dateien nacheinander lesen (- ist die\n"
     "                         Standardeingabe); alle weiteren Argumente sind Dateien\n"
-    "  Eingaben in UTF-8 oder Windows-1252: was kein gültiges UTF-8 ist, wird als\n"
-    "  Windows-1252 gelesen, und die Ausgabe hat die Kodierung der Eingabe. Zeilen\n"
-    "  enden mit LF, CR LF oder nur CR; das erste Zeilenende gilt für alle. Eine\n"
-    "  Zeile über 1 MiB wird nicht umgerechnet.\n"
+    "  Eingaben in UTF-8, Windows-1252 oder UTF-16: was kein gültiges UTF-8 ist,\n"
+    "  wird als Windows-1252 gelesen, UTF-16 (mit oder ohne Byte-Reihenfolge-Marke)\n"
+    "  wird erkannt, und die Ausgabe hat die Kodierung der Eingabe. Zeilen enden\n"
+    "  mit LF, CR LF oder nur CR; das erste Zeilenende gilt für alle, und fehlt es\n"
+    "  der letzten Zeile, bekommt sie eines. Eine Zeile über 1 MiB wird nicht\n"
+    "  umgerechnet. Meldungen zeigen Steuerzeichen der Eingabe als \\xHH.\n"
     "\n"
     "  -h, --hilfe, --help    diese Hilfe\n"
     "  -V, --version          Version und Lizenz\n"
@@ -114,30 +123,47 @@ public:
     Ausgabe() { text_.reserve(2 * kBlock); }
     std::string& text() { return text_; }
     bool fehlerhaft() const { return fehlerhaft_; }
+    // The encoding of what is collected, for a console, which is given characters.
+    void SetzeKodierung(Kodierung k) { kodierung_ = k; }
+    // Collected as UTF-8, written as UTF-16 (but to a console as characters).
+    void SetzeUtf16(Utf16 art) { utf16_ = art; }
 
     void SchreibeWennVoll() {
         if (text_.size() >= kBlock) Schreibe();
     }
     void Schreibe() {
-        if (!fehlerhaft_ && !text_.empty()) {
-            fehlerhaft_ = std::fwrite(text_.data(), 1, text_.size(), stdout) != text_.size() ||
-                          std::fflush(stdout) != 0;
-        }
+        if (!fehlerhaft_ && !text_.empty()) fehlerhaft_ = !SchreibeText();
         text_.clear();
     }
 
 private:
+    bool SchreibeText() {
+        if (utf16_ == Utf16::Nein || IstKonsole(Kanal::Ausgabe)) {
+            return ww::cli::Schreibe(Kanal::Ausgabe, text_, kodierung_);
+        }
+        kodiert_.clear();
+        HaengeAlsUtf16An(kodiert_, text_, utf16_);
+        return ww::cli::Schreibe(Kanal::Ausgabe, kodiert_);
+    }
+
     std::string text_;
+    Kodierung kodierung_ = Kodierung::Utf8;
+    Utf16 utf16_ = Utf16::Nein;
+    std::string kodiert_;
     bool fehlerhaft_ = false;
 };
 
 bool SchreibeAlles(const char* text) {
-    return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0;
+    return Schreibe(Kanal::Ausgabe, text);
+}
+
+// The tool's own messages, always UTF-8.
+void Melde(const std::string& text) {
+    Schreibe(Kanal::Fehler, kName + text + "\n");
 }
 
 void Meldungen(std::string& meldungen) {
-    if (meldungen.empty()) return;
-    std::fwrite(meldungen.data(), 1, meldungen.size(), stderr);
+    Schreibe(Kanal::Fehler, meldungen);
     meldungen.clear();
 }
 
@@ -179,25 +205,40 @@ Lesen RechneDatei(const Auftrag& auftrag, const std::string& pfad, Ausgabe& ausg
     const bool standard = pfad == "-";
     const int datei = standard ? 0 : OeffneDatei(pfad);
     if (datei < 0) {
-        std::fprintf(stderr, "%sDatei '%s' kann nicht geöffnet werden\n", kName, pfad.c_str());
+        Melde("Datei '" + Sichtbar(pfad) + "' kann nicht geöffnet werden");
         return Lesen::Unlesbar;
     }
     std::vector<char> puffer(Ausgabe::kBlock);
     std::size_t vorrat = 0;
     const Kodierung kodierung = VorabKodierung(datei, puffer, vorrat);
-    const std::string name = standard ? "Standardeingabe" : pfad;
-    Strom strom(auftrag, kName + name, kodierung);
-    std::string meldungen;
-    constexpr std::size_t kStueck = 1 << 14;
+    const std::string name = standard ? "Standardeingabe" : Sichtbar(pfad);
     const auto lies = [&]() -> long {
         if (vorrat == 0) return Lies(datei, puffer.data(), puffer.size());
         return static_cast<long>(std::exchange(vorrat, 0));
     };
-    long gelesen = 0;
-    while (!ausgabe.fehlerhaft() && (gelesen = lies()) > 0) {
-        const std::string_view block(puffer.data(), static_cast<std::size_t>(gelesen));
+    long gelesen = lies();
+    // The first read shows UTF-16; it is converted as UTF-8 and written back.
+    const Utf16 utf16 =
+        gelesen > 0
+            ? ErkenneUtf16(std::string_view(puffer.data(), static_cast<std::size_t>(gelesen)))
+            : Utf16::Nein;
+    std::optional<Utf16Leser> leser;
+    if (utf16 != Utf16::Nein) leser.emplace(utf16);
+    ausgabe.SetzeUtf16(utf16);
+    Strom strom(auftrag, kName + name, leser ? Kodierung::Utf8 : kodierung);
+    std::string meldungen;
+    std::string utf8;
+    constexpr std::size_t kStueck = 1 << 14;
+    for (; !ausgabe.fehlerhaft() && gelesen > 0; gelesen = lies()) {
+        std::string_view block(puffer.data(), static_cast<std::size_t>(gelesen));
+        if (leser) {
+            utf8.clear();
+            leser->Weiter(block, utf8);
+            block = utf8;
+        }
         for (std::size_t i = 0; i < block.size() && !ausgabe.fehlerhaft(); i += kStueck) {
             strom.Weiter(block.substr(i, kStueck), ausgabe.text(), meldungen);
+            ausgabe.SetzeKodierung(strom.kodierung());
             ausgabe.SchreibeWennVoll();
             Meldungen(meldungen);
         }
@@ -207,18 +248,27 @@ Lesen RechneDatei(const Auftrag& auftrag, const std::string& pfad, Ausgabe& ausg
     if (!standard) Schliesse(datei);
     if (gelesen < 0) {
         ausgabe.Schreibe();
-        std::fprintf(stderr, "%sFehler beim Lesen %s\n", kName,
-                     standard ? "der Standardeingabe" : ("von '" + pfad + "'").c_str());
+        Melde(standard ? std::string("Fehler beim Lesen der Standardeingabe")
+                       : "Fehler beim Lesen von '" + name + "'");
         return Lesen::Unlesbar;
     }
+    if (leser) {
+        utf8.clear();
+        leser->Ende(utf8);
+        strom.Weiter(utf8, ausgabe.text(), meldungen);
+    }
     strom.Ende(ausgabe.text(), meldungen);
+    ausgabe.SetzeKodierung(strom.kodierung());
     ausgabe.Schreibe();
+    ausgabe.SetzeKodierung(Kodierung::Utf8);
+    ausgabe.SetzeUtf16(Utf16::Nein);
     Meldungen(meldungen);
     return strom.Fehlerfrei() ? Lesen::Gut : Lesen::Fehlerhaft;
 }
 
 int Fehlerende(const std::string& meldung) {
-    std::fprintf(stderr, "%s%s\n%sMehr mit --hilfe.\n", kName, meldung.c_str(), kAufruf);
+    // Every message that quotes input, with its control characters visible.
+    Melde(Sichtbar(meldung) + "\n" + kAufruf + "Mehr mit --hilfe.");
     return 2;
 }
 
@@ -238,6 +288,8 @@ int Umrechnen(int argc, char** argv) {
         return Fehlerende(f.what());
     }
 
+    for (const std::string& hinweis : auftrag.hinweise) Melde(hinweis);
+
     Ausgabe ausgabe;
     bool allesGut = true;
     if (!optionen.betraege.empty()) {
@@ -256,7 +308,7 @@ int Umrechnen(int argc, char** argv) {
     }
 
     if (ausgabe.fehlerhaft()) {
-        std::fprintf(stderr, "%sFehler beim Schreiben der Ausgabe\n", kName);
+        Melde("Fehler beim Schreiben der Ausgabe");
         return 1;
     }
     return allesGut ? 0 : 1;
@@ -270,7 +322,7 @@ int main(int argc, char** argv) {
         return Umrechnen(argc, argv);
     } catch (const std::bad_alloc&) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%snicht genug Arbeitsspeicher\n", kName);
+        Melde("nicht genug Arbeitsspeicher");
         return 1;
     }
 }

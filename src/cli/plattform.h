@@ -13,9 +13,9 @@ namespace ww::cli {
 // arguments are taken from the wide command line, not from the ANSI argv.
 std::vector<std::string> Argumente(int argc, char** argv);
 
-// Standard input, output and error untranslated (line endings are ours to
-// handle, and field mode keeps every byte of a line), and a console that shows
-// UTF-8.
+// Standard input, output and error untranslated: line endings are ours to
+// handle, and field mode keeps every byte of a line. (A console gets
+// characters instead: konsole.h.)
 void BereiteEinAusgabeVor();
 
 // The decimal and thousands separators of the user's regional settings, as the

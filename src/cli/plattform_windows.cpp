@@ -12,7 +12,6 @@
 
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 
 #include "cli/plattform.h"
 
@@ -34,12 +33,6 @@ std::string LocaleText(LCTYPE art) {
     return n > 1 ? Utf8(puffer, n - 1) : std::string{};
 }
 
-UINT alteKonsolenSeite = 0;
-
-void StelleKonsoleWiederHer() {
-    SetConsoleOutputCP(alteKonsolenSeite);
-}
-
 }  // namespace
 
 std::vector<std::string> Argumente(int argc, char** argv) {
@@ -58,11 +51,6 @@ void BereiteEinAusgabeVor() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    alteKonsolenSeite = GetConsoleOutputCP();
-    if (alteKonsolenSeite != 0 && alteKonsolenSeite != CP_UTF8) {
-        SetConsoleOutputCP(CP_UTF8);
-        std::atexit(StelleKonsoleWiederHer);
-    }
 }
 
 Trennzeichen RegionaleTrennzeichen() {

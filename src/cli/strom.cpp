@@ -5,6 +5,7 @@
 
 #include "cli/betrag.h"
 #include "core/fehler.h"
+#include "core/utf8.h"
 
 namespace ww::cli {
 
@@ -75,6 +76,33 @@ Feld SucheFeld(std::string_view s, std::size_t nummer, char trenner) {
 
 bool Leer(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// "sep=;": the line some spreadsheets write first, and read, to name the field
+// separator. It is no record, so no title row either.
+bool IstTrennerHinweis(std::string_view satz) {
+    return satz.size() == 5 && (satz[0] == 's' || satz[0] == 'S') &&
+           (satz[1] == 'e' || satz[1] == 'E') && (satz[2] == 'p' || satz[2] == 'P') &&
+           satz[3] == '=';
+}
+
+// A separator that Windows-1252 has, as the same character: a nearest one
+// (U+00A0 for U+202F) would not read back as the separator.
+bool InCp1252(std::string_view zeichen) {
+    if (zeichen.empty() || IstAscii(zeichen)) return true;
+    const Utf8Zeichen z = LiesUtf8Zeichen(zeichen, 0);
+    return z.art == Utf8Zeichen::Art::Gueltig && Windows1252Byte(z.z) != 0;
+}
+
+// "U+202F": a character that the output cannot hold, named so that any
+// encoding shows it.
+std::string CodeVon(std::string_view zeichen) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const char32_t z = LiesUtf8Zeichen(zeichen, 0).z;
+    std::string aus = "U+";
+    for (int stelle = z > 0xFFFF ? 20 : 12; stelle >= 0; stelle -= 4)
+        aus += kHex[(z >> stelle) & 0xF];
+    return aus;
 }
 
 }  // namespace
@@ -278,6 +306,37 @@ void Strom::Satz(std::string_view satz, std::string_view ende, std::string& aus,
     if (kodierung_ == Kodierung::Offen && !IstAscii(satz)) {
         kodierung_ = IstUtf8(satz) ? Kodierung::Utf8 : Kodierung::Cp1252;
     }
+    const bool felder = auftrag_.feld != 0;
+    if (erster && IstTrennerHinweis(satz)) {
+        aus += satz;
+        if (felder) {
+            aus += ende;
+        } else {
+            aus += zeilenende_;
+        }
+        // Read with another separator, the fields are not what the file means.
+        if (felder && satz[4] != auftrag_.trenner) {
+            fehlerfrei_ = false;
+            Melde(meldungen, "die Datei nennt '" + std::string(1, satz[4]) + "' als Feldtrenner (" +
+                                 std::string(satz) + "), gelesen wird mit --trenner '" +
+                                 (auftrag_.trenner == '\t' ? std::string("\\t")
+                                                           : std::string(1, auftrag_.trenner)) +
+                                 "'");
+        }
+        saetze_ = 0;  // the title row, if there is one, comes next
+        return;
+    }
+    if (kodierung_ == Kodierung::Cp1252 && !TrennzeichenInCp1252(meldungen)) {
+        // Each record unchanged, or an error line for each line.
+        if (felder) {
+            aus += satz;
+            aus += ende;
+        } else {
+            HaengeKodiertAn(aus, "Fehler: " + cp1252Fehler_, kodierung_);
+            aus += zeilenende_;
+        }
+        return;
+    }
     const bool kopf = erster && auftrag_.kopfzeile;
     if (auftrag_.feld != 0) {
         Feldsatz(satz, ende, kopf, aus, meldungen);
@@ -287,6 +346,27 @@ void Strom::Satz(std::string_view satz, std::string_view ende, std::string& aus,
     } else {
         GanzeZeile(satz, aus);
     }
+}
+
+// Whether the separators can be written in Windows-1252 so that they read
+// back; said once, in field mode as a message, when they cannot.
+bool Strom::TrennzeichenInCp1252(std::string& meldungen) {
+    if (cp1252Geprueft_) return cp1252Fehler_.empty();
+    cp1252Geprueft_ = true;
+    const Trennzeichen& t = auftrag_.umrechnung.trennzeichen;
+    for (const auto& [name, zeichen] :
+         {std::pair{"Dezimaltrennzeichen", std::string_view(t.dezimal)},
+          std::pair{"Tausendertrennzeichen", std::string_view(t.tausender)}}) {
+        if (InCp1252(zeichen)) continue;
+        cp1252Fehler_ = std::string("das ") + name + " " + CodeVon(zeichen) +
+                        " gibt es in Windows-1252, der Kodierung der Eingabe, nicht";
+        fehlerfrei_ = false;
+        if (auftrag_.feld != 0) {
+            Melde(meldungen, cp1252Fehler_ + "; alles ab hier unverändert ausgegeben");
+        }
+        return false;
+    }
+    return true;
 }
 
 void Strom::GanzeZeile(std::string_view satz, std::string& aus) {

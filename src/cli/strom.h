@@ -46,6 +46,7 @@ private:
     void Zeile(std::string_view zeile, std::string& aus, std::string& meldungen);
     void Satz(std::string_view satz, std::string_view ende, std::string& aus,
               std::string& meldungen);
+    bool TrennzeichenInCp1252(std::string& meldungen);
     void GanzeZeile(std::string_view satz, std::string& aus);
     void Feldsatz(std::string_view satz, std::string_view ende, bool kopf, std::string& aus,
                   std::string& meldungen);
@@ -78,8 +79,10 @@ private:
     std::uint64_t saetze_ = 0;
     std::string_view letztesEnde_ = "\n";
     bool fehlerfrei_ = true;
-    std::string puffer_;  // a field's text in UTF-8
-    std::string felder_;  // the new fields of one record
+    bool cp1252Geprueft_ = false;
+    std::string cp1252Fehler_;  // why the separators cannot go into Windows-1252 output
+    std::string puffer_;        // a field's text in UTF-8
+    std::string felder_;        // the new fields of one record
 };
 
 }  // namespace ww::cli

@@ -1,20 +1,8 @@
 #include "core/kurs.h"
 
-#include <cmath>
-#include <limits>
-
 #include "core/zahlen.h"
 
 namespace ww {
-
-Kursmangel PruefeKurs(long double wert, double& kurs) {
-    if (std::fabs(wert) > std::numeric_limits<double>::max()) return Kursmangel::ZuGross;
-    if (!(wert > 0)) return Kursmangel::NichtPositiv;
-    const auto d = static_cast<double>(wert);
-    if (!std::isnormal(d)) return Kursmangel::ZuKlein;
-    kurs = d;
-    return Kursmangel::Keiner;
-}
 
 bool LiesDezimalkurs(std::string_view text, double& kurs) {
     int ziffern = 0;      // digits in all
@@ -36,7 +24,9 @@ bool LiesDezimalkurs(std::string_view text, double& kurs) {
     if (ziffern == 0 || signifikant == 0 || signifikant > 10) return false;
     long double wert = 0;
     if (!TryParseZahl(text, Trennzeichen{".", ""}, wert)) return false;
-    return PruefeKurs(wert, kurs) == Kursmangel::Keiner;
+    if (PruefeKurs(wert) != Kursmangel::Keiner) return false;
+    kurs = static_cast<double>(wert);
+    return true;
 }
 
 }  // namespace ww

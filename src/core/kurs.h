@@ -1,24 +1,15 @@
 #pragma once
-// What makes a number a rate of a foreign currency (units per euro): the one
-// rule for a rate given on the command line and one taken from a rate list.
+// A rate as a rate list writes it, read by the same rule as every other rate.
 #include <string_view>
+
+#include "core/umrechnung.h"
 
 namespace ww {
 
-enum class Kursmangel {
-    Keiner,
-    ZuGross,       // beyond the largest double
-    NichtPositiv,  // zero, negative or no number
-    ZuKlein,       // positive, but below the normal doubles: few digits left
-};
-
-// Checks `wert` and on success sets `kurs` to it as the 64-bit rate.
-Kursmangel PruefeKurs(long double wert, double& kurs);
-
-// A rate as a rate list writes it: a plain positive decimal, digits with at
-// most one "." between digits, no sign, no exponent, no spaces, at most 10
-// significant digits, not zero; read by the number parser with "." and checked
-// by PruefeKurs. False for anything else.
+// A plain positive decimal: digits with at most one "." between digits, no
+// sign, no exponent, no spaces, at most 10 significant digits, not zero; read
+// by the number parser with "." and checked by PruefeKurs. False for anything
+// else; on success `kurs` is the 64-bit rate.
 bool LiesDezimalkurs(std::string_view text, double& kurs);
 
 }  // namespace ww

@@ -1,6 +1,7 @@
 #include "core/umrechnung.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/fehler.h"
 
@@ -64,15 +65,15 @@ constexpr std::array<long double, 12> kFesteKurse = {
 // Units per euro of slots 17 to 25 as the Council fixed them, held like the
 // first eleven as the nearest 80-bit values.
 constexpr std::array<long double, 9> kWeitereKurse = {
-    239.640L,  // SIT
-    0.585274L, // CYP
-    0.429300L, // MTL
-    30.1260L,  // SKK
-    15.6466L,  // EEK
-    0.702804L, // LVL
-    3.45280L,  // LTL
-    7.53450L,  // HRK
-    1.95583L,  // BGN
+    239.640L,   // SIT
+    0.585274L,  // CYP
+    0.429300L,  // MTL
+    30.1260L,   // SKK
+    15.6466L,   // EEK
+    0.702804L,  // LVL
+    3.45280L,   // LTL
+    7.53450L,   // HRK
+    1.95583L,   // BGN
 };
 // The drachma came later and is held as a 32-bit float (exact for 340.75).
 constexpr float kDrachmenKurs = 340.75f;
@@ -96,6 +97,15 @@ long double Geprueft(long double x) {
 }
 
 }  // namespace
+
+Kursmangel PruefeKurs(long double wert) {
+    if (std::isinf(wert) || std::fabs(wert) > std::numeric_limits<double>::max()) {
+        return Kursmangel::ZuGross;
+    }
+    if (!(wert > 0)) return Kursmangel::NichtPositiv;
+    if (!std::isnormal(static_cast<double>(wert))) return Kursmangel::ZuKlein;
+    return Kursmangel::Keiner;
+}
 
 Umrechnung::Umrechnung()
     : Waehrungscodes{"",    "BEF", "DEM", "ESP", "FRF", "IEP", "ITL", "LUF", "NLG",

@@ -15,7 +15,20 @@ inline constexpr int kErsterFremdSlot = 14;
 inline constexpr int kErsterWeitererSlot = 17;
 inline constexpr int kLetzterSlot = 25;
 
-constexpr bool GueltigerSlot(int slot) { return slot >= 1 && slot <= kLetzterSlot; }
+constexpr bool GueltigerSlot(int slot) {
+    return slot >= 1 && slot <= kLetzterSlot;
+}
+
+// Why a number is no rate (units per euro), checked the same for every source
+// of rates: rates are 64-bit floats; zero would divide by zero, a negative one
+// turn every result, and a denormal has too few digits left to convert exactly.
+enum class Kursmangel {
+    Keiner,
+    ZuGross,       // beyond a 64-bit float, or not finite
+    NichtPositiv,  // zero, negative, or not a number
+    ZuKlein,       // a denormal, or below even those
+};
+Kursmangel PruefeKurs(long double wert);
 
 // One row of the result table as the window shows it (top to bottom), with the
 // caption of the row's name label and of its currency-menu item.
@@ -75,7 +88,7 @@ public:
     }
 
     // Building blocks of Umrechnen, exposed for RechneNeu and the command-line tool.
-    long double InEuro(std::string_view betrag) const;  // parse and divide
+    long double InEuro(std::string_view betrag) const;      // parse and divide
     long double AusEuro(long double euro, int ziel) const;  // multiply
     std::string Format(long double wert) const;  // number format, P = 18, D = Nachkommastellen
 };

@@ -5,7 +5,10 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
+
+#include "qt/anzeigewahl.h"
 
 namespace ww {
 
@@ -19,6 +22,10 @@ struct Meldung {
 
 QtMessageHandler vorher = nullptr;
 std::vector<Meldung> zurueckgehalten;
+Anzeigeumgebung umgebung;
+Anzeigewahl wahl;
+// QT_QPA_PLATFORM as it was, while the choice stands in for it.
+std::optional<std::optional<QByteArray>> qpaVorher;
 
 void GibWeiter(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
     if (vorher != nullptr) vorher(art, ort, text);
@@ -30,6 +37,11 @@ void GibZurueckgehalteneAus() {
         GibWeiter(m.art, ort, m.text);
     }
     zurueckgehalten.clear();
+}
+
+void Sage(const std::string& text) {
+    std::fputs(text.c_str(), stderr);
+    std::fflush(stderr);
 }
 
 void Wache(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
@@ -45,22 +57,36 @@ void Wache(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
         GibWeiter(art, ort, text);
         return;
     }
-    std::fputs(
-        "wechselwerk: Keine grafische Anzeige gefunden (DISPLAY oder WAYLAND_DISPLAY ist nicht "
-        "gesetzt oder nicht erreichbar).\n",
-        stderr);
-    std::fflush(stderr);
+    Sage(KeineAnzeigeMeldung(umgebung, wahl.versuche, PlattformmodulDa));
     std::_Exit(1);
 }
 
 }  // namespace
 
-AnzeigeWache::AnzeigeWache() {
+AnzeigeWache::AnzeigeWache(int argc, char** argv) {
+    umgebung = Anzeigeumgebung::AusProzess(argc, argv);
+    wahl = WaehleAnzeige(umgebung, PlattformmodulDa);
+    if (wahl.qpaPlattform) {
+        // Only for Qt's start: programs opened from the window get the
+        // variable as it was.
+        qpaVorher.emplace();
+        if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) *qpaVorher = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*wahl.qpaPlattform));
+    }
     vorher = qInstallMessageHandler(Wache);
 }
 
 AnzeigeWache::~AnzeigeWache() {
     qInstallMessageHandler(vorher);
+    if (qpaVorher) {
+        if (*qpaVorher) {
+            qputenv("QT_QPA_PLATFORM", **qpaVorher);
+        } else {
+            qunsetenv("QT_QPA_PLATFORM");
+        }
+        qpaVorher.reset();
+    }
+    if (wahl.ohneWaylandModul) Sage(OhneWaylandHinweis());
     GibZurueckgehalteneAus();
 }
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "qt/klicklabel.h"
+#include "qt/planwerte.h"
 
 namespace ww {
 
@@ -38,6 +38,11 @@ QPalette BauePalette(QColor fenster) {
         p.setColor(gruppe, QPalette::ToolTipBase, QColor(255, 255, 225));
         p.setColor(gruppe, QPalette::ToolTipText, schwarz);
         p.setColor(gruppe, QPalette::PlaceholderText, grau);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        // The desktop's accent colour, new in Qt 6.6: unset, the scheme's own
+        // would show through.
+        p.setColor(gruppe, QPalette::Accent, p.color(gruppe, QPalette::Highlight));
+#endif
     }
     return p;
 }

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "qt/ansage.h"
+#include "qt/anzeigewahl.h"
 #include "qt/band.h"
 #include "qt/bilder.h"
 #include "qt/farben.h"
@@ -35,6 +36,7 @@
 #include "qt/waehrungsfeld.h"
 #include "qt/zugang.h"
 #include "settings/einstellungen.h"
+#include "ui/lage.h"
 #include "ui/zeilen.h"
 
 namespace ww {
@@ -114,7 +116,7 @@ char32_t Zeichen32(QChar z) {
 
 TfrmMain::TfrmMain(std::filesystem::path einstellungen, QWidget* parent)
     : QWidget(parent), logik_(*this, std::move(einstellungen), SystemTrennzeichen()) {
-    RichteZugangEin();
+    RichteZugangEin(staticMetaObject, TfrmInfo::staticMetaObject);
     // Neither font exists on Linux; Liberation Sans has Arial's metrics and
     // about the width of the old dialog font (the default fallback is far wider).
     static const bool ersetzt = [] {
@@ -249,9 +251,7 @@ void TfrmMain::ErzeugeSteuerelemente() {
             if (l->objectName() == gesucht) ergebnisse_[i] = l;
         }
         Q_ASSERT(ergebnisse_[i] != nullptr);
-        if (!ergebnisse_[i]->toolTip().isEmpty()) {
-            ergebnisse_[i]->beiDoppelklick = [this, i] { logik_.Kopiere(i); };
-        }
+        ergebnisse_[i]->beiDoppelklick = [this, i] { logik_.ErgebnisDoppelklick(i); };
     }
 
     connect(sbEingabe, &QToolButton::clicked, this,
@@ -368,20 +368,28 @@ QMargins TfrmMain::Rahmen() const {
     return echt ? r : QMargins();
 }
 
-void TfrmMain::BleibAufDemSchirm() {
+void TfrmMain::Platziere(bool mittig) {
     const QScreen* bildschirm = screen();
-    if (bildschirm == nullptr) return;
+    if (bildschirm == nullptr || !logik_.PlatziertSelbst()) return;
+    // Until the window manager's frame is known, the frame is taken to be as
+    // high as the one the outer heights allow for.
+    const QMargins echt = Rahmen();
+    const Rand rahmen = echt.isNull() ? Rand{0, 0, 0, kRahmenhoehe}
+                                      : Rand{echt.left(), echt.top(), echt.right(), echt.bottom()};
+    const std::optional<Punkt> bisher =
+        mittig ? std::nullopt
+               : std::optional<Punkt>(
+                     Punkt{geometry().x() - rahmen.links, geometry().y() - rahmen.oben});
     const QRect flaeche = bildschirm->availableGeometry();
-    if (const QMargins rahmen = Rahmen(); !rahmen.isNull()) {
-        const QPoint ecke = InFlaeche(geometry().marginsAdded(rahmen), flaeche);
-        setGeometry(QRect(ecke + QPoint(rahmen.left(), rahmen.top()), size()));
-        return;
+    const Rechteck r = Fensterlage({flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()},
+                                   width(), height(), rahmen, bisher);
+    platziertBei_ = QPoint(r.x + rahmen.links, r.y + rahmen.oben);
+    platziertAussen_ = QPoint(r.x, r.y);
+    if (echt.isNull()) {
+        move(r.x, r.y);
+    } else {
+        setGeometry(QRect(platziertBei_, size()));
     }
-    // Before that, take the frame to be as high as the one the outer heights
-    // allow for.
-    QRect aussen = frameGeometry();
-    if (aussen.height() == height()) aussen.setHeight(aeussereHoehe_);
-    move(InFlaeche(aussen, flaeche));
 }
 
 void TfrmMain::showEvent(QShowEvent* e) {
@@ -395,9 +403,9 @@ void TfrmMain::showEvent(QShowEvent* e) {
     logik_.Zeige();
     // Centred once, with the size the window has now; later size changes keep
     // the top-left corner unless the window would leave the screen.
-    if (const QScreen* bildschirm = screen()) {
-        move(Mittig(QSize(kBreite, aeussereHoehe_), bildschirm->availableGeometry()).topLeft());
-        BleibAufDemSchirm();
+    if (screen() != nullptr && logik_.PlatziertSelbst()) {
+        Platziere(true);
+        mitteOffen_ = true;
         if (QWindow* fenster = windowHandle()) fenster->installEventFilter(this);
     }
     activateWindow();
@@ -408,7 +416,8 @@ bool TfrmMain::eventFilter(QObject* o, QEvent* e) {
     // The window manager's frame is known only some time after the window
     // went on the screen, and it may be higher than the first placement
     // allowed for, which then left the title bar above the screen: place the
-    // window once more as soon as the frame is real. The first frame Qt
+    // window once more as soon as the frame is real, centred with it as long
+    // as nothing else moved or resized the window. The first frame Qt
     // reports can be a guess from the window tree, which the window manager's
     // own figures correct a little later: the window is placed again whenever
     // the frame changes. Moved by the user, it keeps its frame and its place.
@@ -417,7 +426,14 @@ bool TfrmMain::eventFilter(QObject* o, QEvent* e) {
         (e->type() == QEvent::Expose || e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
         if (const QMargins rahmen = Rahmen(); !rahmen.isNull() && rahmen != platziertMitRahmen_) {
             platziertMitRahmen_ = rahmen;
-            QTimer::singleShot(0, this, &TfrmMain::BleibAufDemSchirm);
+            QTimer::singleShot(0, this, [this] {
+                // Framed where it was put, either around the client area or
+                // at the outer corner; anything else moved it since.
+                const bool unbewegt = geometry().topLeft() == platziertBei_ ||
+                                      frameGeometry().topLeft() == platziertAussen_;
+                mitteOffen_ = mitteOffen_ && unbewegt;
+                Platziere(mitteOffen_);
+            });
         }
     }
     return QWidget::eventFilter(o, e);
@@ -439,13 +455,15 @@ void TfrmMain::OeffneInfoDialog() {
     // Created for this one use and gone when the handler returns.
     {
         TfrmInfo frmInfo(*this);
-        // Outer sizes; the dialog has no frame yet, so it is taken to get one like ours.
-        const QRect aussen = frameGeometry();
-        const QSize rahmen = aussen.size() - size();
-        const QRect flaeche = screen()->availableGeometry();
-        const QSize dialog = frmInfo.size() + rahmen;
-        const QPoint lage = InfoLage(aussen, dialog.width(), flaeche.y() + flaeche.height());
-        frmInfo.move(InFlaeche(QRect(lage, dialog), flaeche));
+        // Elsewhere the desktop puts the dialog over this window, its parent.
+        if (logik_.PlatziertSelbst()) {
+            // Outer sizes; the dialog has no frame yet, so it is taken to get one like ours.
+            const QRect aussen = frameGeometry();
+            const QSize rahmen = aussen.size() - size();
+            const QRect flaeche = screen()->availableGeometry();
+            const QSize dialog = frmInfo.size() + rahmen;
+            frmInfo.move(Infoplatz(aussen, dialog, flaeche));
+        }
         frmInfo.exec();
     }
     // However the dialog ended: a stay-on-top change rebuilt this window
@@ -494,7 +512,10 @@ void TfrmMain::ZeigeFremdMenueeintrag(std::size_t n, const std::string& text, bo
 void TfrmMain::SetzeHoehe(int hoehe) {
     aeussereHoehe_ = hoehe;
     setFixedSize(kBreite, hoehe - kRahmenhoehe);
-    if (isVisible()) BleibAufDemSchirm();
+    if (isVisible()) {
+        mitteOffen_ = false;
+        Platziere(false);
+    }
 }
 
 void TfrmMain::ZeigeGroessenbild(bool erweitert, const std::string& zugName) {
@@ -525,6 +546,10 @@ void TfrmMain::OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) {
 
 void TfrmMain::OeffneInfo() {
     OeffneInfoDialog();
+}
+
+Fensterregie TfrmMain::Regie() const {
+    return RegieDerAnzeige();
 }
 
 void TfrmMain::Piepe() {

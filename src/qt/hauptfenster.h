@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "qt/hauptfenster_sicht.h"
 #include "core/umrechnung.h"
+#include "qt/hauptfenster_sicht.h"
 #include "ui/hauptfenster_logik.h"
 #include "ui/plan.h"
 
@@ -105,7 +105,8 @@ private:
     void OeffneInfoDialog();
     // The window manager's frame around the window, once it is known; null before.
     QMargins Rahmen() const;
-    void BleibAufDemSchirm();
+    // Centred on the screen's work area, or kept where it is; either way on it.
+    void Platziere(bool mittig);
     void ZurueckZumBetrag();
 
     // HauptfensterAnzeige
@@ -123,6 +124,7 @@ private:
     void ZeigeGroessenbild(bool erweitert, const std::string& zugName) override;
     void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) override;
     void OeffneInfo() override;
+    Fensterregie Regie() const override;
     void Piepe() override;
     void ZeigeFehler(const std::string& meldung) override;
     void InZwischenablage(const std::string& text) override;
@@ -133,6 +135,11 @@ private:
     HauptfensterLogik logik_;
     bool gezeigt_ = false;
     QMargins platziertMitRahmen_;  // the frame the window was last placed for
+    QPoint platziertBei_;          // where that placement put the client area
+    QPoint platziertAussen_;       // and the frame's outer corner
+    // Still to be centred once the real frame is known: until the size
+    // changes or the window is moved elsewhere.
+    bool mitteOffen_ = false;
     int aeussereHoehe_ = kErweitert;
 
     TLabel* Image1 = nullptr;

@@ -12,16 +12,17 @@
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "core/zahlen.h"
 #include "qt/farben.h"
 #include "qt/fehleranzeige.h"
 #include "qt/flacherknopf.h"
 #include "qt/hauptfenster_sicht.h"
 #include "qt/klicklabel.h"
 #include "qt/planwerte.h"
-#include "core/zahlen.h"
 #include "settings/einstellungen.h"
 #include "ui/hauptfenster_logik.h"
 #include "ui/plan.h"
@@ -210,6 +211,16 @@ void TfrmInfo::ZeigeFremd(std::size_t n, const std::string& name, const std::str
 
 void TfrmInfo::ZeigeImmerOben(bool an) {
     chbOnTop->setChecked(an);
+}
+
+void TfrmInfo::BeschrifteImmerOben(const std::string& text, const std::string& beschreibung) {
+    chbOnTop->setText(QString::fromStdString(text));
+    chbOnTop->setAccessibleDescription(QString::fromStdString(beschreibung));
+    // A longer caption takes the room up to the rate column's "1 Euro sind".
+    const Element& kasten = PlanElement(kInfoPlan, "chbOnTop");
+    const int platz = PlanElement(kInfoPlan, "Label3").lage.x - 2 - kasten.lage.x;
+    chbOnTop->resize(std::clamp(chbOnTop->sizeHint().width(), kasten.lage.breite, platz),
+                     kasten.lage.hoehe);
 }
 
 void TfrmInfo::ZeigeAdressen(const std::string& url, const std::string& firma,

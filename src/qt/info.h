@@ -41,6 +41,7 @@ private:
     void ZeigeFremd(std::size_t n, const std::string& name, const std::string& code,
                     const std::string& kurs) override;
     void ZeigeImmerOben(bool an) override;
+    void BeschrifteImmerOben(const std::string& text, const std::string& beschreibung) override;
     void ZeigeAdressen(const std::string& url, const std::string& firma,
                        const std::string& mail) override;
     FremdEingabe Eingaben() const override;

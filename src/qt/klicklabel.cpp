@@ -1,7 +1,6 @@
 #include "qt/klicklabel.h"
 
 #include <QMouseEvent>
-#include <QUrl>
 
 namespace ww {
 
@@ -28,21 +27,6 @@ void TKlickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
     } else {
         QLabel::mouseDoubleClickEvent(e);
     }
-}
-
-QString BankAdresse() {
-    QString adresse =
-        QUrl(QStringLiteral(WW_BANK_URL)).toString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
-    while (adresse.startsWith(u'/')) adresse.remove(0, 1);
-    return adresse;
-}
-
-QFont Schrift(const char* familie, int pixel, bool fett, bool unterstrichen) {
-    QFont schrift(QString::fromLatin1(familie));
-    schrift.setPixelSize(pixel);
-    schrift.setBold(fett);
-    schrift.setUnderline(unterstrichen);
-    return schrift;
 }
 
 }  // namespace ww

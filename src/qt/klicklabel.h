@@ -1,9 +1,7 @@
 #pragma once
-// What the windows' own labels share: left clicks and double clicks handed to
-// plain functions, fonts given by family and pixel size, and the bank's address.
-#include <QFont>
+// The windows' own labels: left clicks and double clicks handed to plain
+// functions.
 #include <QLabel>
-#include <QString>
 #include <functional>
 
 class QMouseEvent;
@@ -29,11 +27,5 @@ protected:
 private:
     bool gedrueckt_ = false;
 };
-
-// The bank's web address as the windows show it: no scheme, no slashes around it.
-QString BankAdresse();
-
-// Pixel sizes, not points: the layouts are laid out in pixels.
-QFont Schrift(const char* familie, int pixel, bool fett = false, bool unterstrichen = false);
 
 }  // namespace ww

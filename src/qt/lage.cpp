@@ -27,4 +27,9 @@ QPoint InfoLage(const QRect& hauptfenster, int dialogBreite, int schirmHoehe) {
     return {p.x, p.y};
 }
 
+QPoint Infoplatz(const QRect& hauptfenster, const QSize& dialog, const QRect& flaeche) {
+    const Punkt p = Infoplatz(Plan(hauptfenster), dialog.width(), dialog.height(), Plan(flaeche));
+    return {p.x, p.y};
+}
+
 }  // namespace ww

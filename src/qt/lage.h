@@ -9,5 +9,6 @@ namespace ww {
 QPoint InFlaeche(const QRect& fenster, const QRect& flaeche);
 QRect Mittig(const QSize& groesse, const QRect& bezug);
 QPoint InfoLage(const QRect& hauptfenster, int dialogBreite, int schirmHoehe);
+QPoint Infoplatz(const QRect& hauptfenster, const QSize& dialog, const QRect& flaeche);
 
 }  // namespace ww

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         return ww::GibAus(vorab);
     }
     // Qt looks for the display in the constructor; finding none ends the start in German.
-    auto wache = std::make_unique<ww::AnzeigeWache>();
+    auto wache = std::make_unique<ww::AnzeigeWache>(argc, argv);
     ww::TApplication app(argc, argv);
     wache.reset();
     const ww::Aufruf aufruf = ww::LiesAufruf({argv + 1, argv + argc}, true);

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "qt/klicklabel.h"
 #include "ui/plan.h"
 
 namespace ww {
@@ -26,8 +25,18 @@ inline QColor Farbwert(const Farbe& f) {
     return {f.rot, f.gruen, f.blau};
 }
 
+// Pixel sizes, not points: the layouts are laid out in pixels.
+inline QFont Schrift(std::string_view familie, int pixel, bool fett = false,
+                     bool unterstrichen = false) {
+    QFont schrift(Text(familie));
+    schrift.setPixelSize(pixel);
+    schrift.setBold(fett);
+    schrift.setUnderline(unterstrichen);
+    return schrift;
+}
+
 inline QFont Schrift(const Schriftplan& s) {
-    return Schrift(std::string(s.familie).c_str(), s.pixel, s.fett, s.unterstrichen);
+    return Schrift(s.familie, s.pixel, s.fett, s.unterstrichen);
 }
 
 // Whether the key pressed is the plan's key; the keypad's Enter counts as Return.

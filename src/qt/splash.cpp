@@ -64,7 +64,9 @@ QPixmap Banner(qreal dpr) {
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(Text(kSplashPlan.name));
-    setWindowTitle(Text(kSplashPlan.entwurfstitel));
+    // It has no title bar, but a desktop that lists it (Wayland's task bars
+    // do) names it by its title, else by the program's id.
+    setWindowTitle(Text(kAnwendungstitel));
     setFixedSize(kSplashPlan.breite, kSplashPlan.hoehe);
     setPalette(Fensterpalette());
 

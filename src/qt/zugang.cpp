@@ -5,10 +5,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaObject>
 
 #include "qt/band.h"
-#include "qt/hauptfenster.h"
-#include "qt/info.h"
 #include "qt/klicklabel.h"
 
 namespace ww {
@@ -95,11 +94,15 @@ private:
     TKlickLabel& Label() const { return *static_cast<TKlickLabel*>(widget()); }
 };
 
+// The class names of the main window and the dialog, as RichteZugangEin got them.
+const char* gFensterklasse = nullptr;
+const char* gDialogklasse = nullptr;
+
 QAccessibleInterface* Zugang(const QString& klasse, QObject* objekt) {
-    if (klasse == QLatin1String(TfrmMain::staticMetaObject.className())) {
+    if (klasse == QLatin1String(gFensterklasse)) {
         return new TFensterZugang(static_cast<QWidget*>(objekt), QAccessible::Window);
     }
-    if (klasse == QLatin1String(TfrmInfo::staticMetaObject.className())) {
+    if (klasse == QLatin1String(gDialogklasse)) {
         return new TFensterZugang(static_cast<QWidget*>(objekt), QAccessible::Dialog);
     }
     if (klasse == QLatin1String(TKlickLabel::staticMetaObject.className())) {
@@ -110,8 +113,10 @@ QAccessibleInterface* Zugang(const QString& klasse, QObject* objekt) {
 
 }  // namespace
 
-void RichteZugangEin() {
-    static const bool eingerichtet = [] {
+void RichteZugangEin(const QMetaObject& fenster, const QMetaObject& dialog) {
+    static const bool eingerichtet = [&] {
+        gFensterklasse = fenster.className();
+        gDialogklasse = dialog.className();
         QAccessible::installFactory(Zugang);
         return true;
     }();

@@ -1,5 +1,5 @@
 // The parts of the settings' file system calls that do not depend on the
-// platform; the rest is in dateisystem_posix.cpp and dateisystem_windows.cpp.
+// platform; the rest is in dateisystem_windows.cpp and the *_posix.cpp files.
 #include "settings/dateisystem.h"
 
 #include <random>

@@ -1,10 +1,9 @@
-// The settings' file system calls on POSIX systems.
+// The settings' file system calls on POSIX systems: reading, replacing and
+// creating the file. Where links lead is in vertrauen_posix.cpp, the lock in
+// sperre_posix.cpp.
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 
 #include "settings/dateisystem.h"
 #include "settings/dateisystem_intern.h"
+#include "settings/dateisystem_posix_intern.h"
 #include "settings/ini.h"
 
 namespace fs = std::filesystem;
@@ -25,34 +25,12 @@ namespace ww::dateisystem {
 
 using namespace intern;
 
-namespace {
-
-class Deskriptor {
-public:
-    explicit Deskriptor(int fd = -1) noexcept : fd_(fd) {}
-    ~Deskriptor() { reset(); }
-    Deskriptor(Deskriptor&& anderer) noexcept : fd_(anderer.release()) {}
-    Deskriptor& operator=(Deskriptor&& anderer) noexcept {
-        reset(anderer.release());
-        return *this;
-    }
-
-    int get() const noexcept { return fd_; }
-    bool offen() const noexcept { return fd_ >= 0; }
-    int release() noexcept { return std::exchange(fd_, -1); }
-    void reset(int fd = -1) noexcept {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_;
-};
+namespace intern {
 
 // Never blocks on a FIFO or a device and never makes a terminal ours.
 constexpr int kOeffnen = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
-int Oeffne(int verzeichnis, const char* name, int flags, mode_t modus = 0) {
+int Oeffne(int verzeichnis, const char* name, int flags, mode_t modus) {
     int fd;
     do {
         fd = ::openat(verzeichnis, name, flags | kOeffnen, modus);
@@ -67,6 +45,18 @@ bool Lstat(int verzeichnis, const std::string& name, struct stat& info) {
 bool Dasselbe(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+// `datei` itself, not followed; the directory is closed when it cannot be opened.
+Ort OrtVon(const fs::path& datei) {
+    fs::path verzeichnis = datei.parent_path();
+    if (verzeichnis.empty()) verzeichnis = ".";
+    return {Deskriptor(Oeffne(AT_FDCWD, verzeichnis.c_str(), O_RDONLY | O_DIRECTORY)),
+            datei.filename().string()};
+}
+
+}  // namespace intern
+
+namespace {
 
 // Reads to the end, but never more than kMaxIniGroesse + 1 bytes.
 Lesen LiesBegrenzt(int fd, std::size_t erwartet, std::string& inhalt) {
@@ -115,60 +105,6 @@ mode_t Umask() {
     return maske;
 }
 
-// The directory of the file, opened, and the file's name in it: everything
-// after this works by name inside that directory, without further links.
-struct Ort {
-    Deskriptor verzeichnis;
-    std::string name;
-};
-
-// `datei` itself, not followed; the directory is closed when it cannot be opened.
-Ort OrtVon(const fs::path& datei) {
-    fs::path verzeichnis = datei.parent_path();
-    if (verzeichnis.empty()) verzeichnis = ".";
-    return {Deskriptor(Oeffne(AT_FDCWD, verzeichnis.c_str(), O_RDONLY | O_DIRECTORY)),
-            datei.filename().string()};
-}
-
-// A link made by us, by root, or by the owner of the directory it is in, as
-// the kernel's protected_symlinks has it: not one that someone else planted
-// in a shared directory to send our writes elsewhere.
-bool Vertrauenswuerdig(const fs::path& link, const struct stat& info) {
-    if (info.st_uid == ::geteuid() || info.st_uid == 0) return true;
-    const Ort ort = OrtVon(link);
-    struct stat besitzer {};
-    return ort.verzeichnis.offen() && ::fstat(ort.verzeichnis.get(), &besitzer) == 0 &&
-           besitzer.st_uid == info.st_uid;
-}
-
-// Where the file really is: a trusted link at `datei` is followed. A path
-// that does not exist is where the file will be.
-std::optional<fs::path> Ziel(const fs::path& datei) {
-    fs::path pfad = datei;
-    for (int schritt = 0; schritt < 40; ++schritt) {
-        struct stat info {};
-        if (::lstat(pfad.c_str(), &info) < 0) {
-            if (errno == ENOENT || errno == ENOTDIR) return pfad;
-            return std::nullopt;
-        }
-        if (!S_ISLNK(info.st_mode)) return pfad;
-        if (!Vertrauenswuerdig(pfad, info)) return std::nullopt;
-        std::error_code fehler;
-        const fs::path wohin = fs::read_symlink(pfad, fehler);
-        if (fehler) return std::nullopt;
-        pfad = wohin.is_absolute() ? wohin : pfad.parent_path() / wohin;
-    }
-    return std::nullopt;  // a loop of links
-}
-
-Ort Finde(const fs::path& datei) {
-    const std::optional<fs::path> ziel = Ziel(datei);
-    if (!ziel || !ziel->has_filename()) throw SchreibFehler(datei);
-    Ort ort = OrtVon(*ziel);
-    if (!ort.verzeichnis.offen()) throw SchreibFehler(datei);
-    return ort;
-}
-
 // A new file of our own beside the file, private until it is complete; `name`
 // is set to its name. Closed when none could be made.
 Deskriptor NeueTemporaere(const Ort& ort, std::string& name) {
@@ -182,148 +118,21 @@ Deskriptor NeueTemporaere(const Ort& ort, std::string& name) {
     return temp;
 }
 
-// Ends a blocking wait of the calling thread once a moment has passed: a
-// timer that sends a signal to this thread alone (SIGEV_THREAD_ID), whose
-// handler does nothing and is installed without SA_RESTART, so the wait
-// returns EINTR. A signal to the whole process (alarm) could hit any of a Qt
-// program's threads, and a helper thread could not end a wait in another
-// thread without a signal either. The signal is unblocked only in this thread
-// and only while the object lives; afterwards it is blocked again and any
-// still pending is taken away, so that no later call of the thread sees it.
-// Past its moment the timer fires again every 10 ms: a signal that comes just
-// before the wait starts does not leave the wait without an end.
-class Wecker {
-public:
-    Wecker() {
-        static const int signal = [] {
-            const int nummer = SIGRTMIN + 3;
-            struct sigaction aktion {};
-            aktion.sa_handler = [](int) {};
-            sigemptyset(&aktion.sa_mask);
-            ::sigaction(nummer, &aktion, nullptr);
-            return nummer;
-        }();
-        signal_ = signal;
-        sigset_t menge;
-        sigemptyset(&menge);
-        sigaddset(&menge, signal_);
-        if (::pthread_sigmask(SIG_UNBLOCK, &menge, &vorher_) != 0) return;
-        maskeGeaendert_ = true;
-        sigevent ereignis{};
-        ereignis.sigev_notify = SIGEV_THREAD_ID;
-        ereignis.sigev_signo = signal_;
-        ereignis._sigev_un._tid = ::gettid();
-        bereit_ = ::timer_create(CLOCK_MONOTONIC, &ereignis, &timer_) == 0;
+// The old file, a plain one we may write, read whole; `info` is set to what
+// was opened, which must be the one looked at as `vorher`.
+std::string LiesAlte(const Ort& ort, const struct stat& vorher, struct stat& info,
+                     const fs::path& datei) {
+    if (static_cast<std::uintmax_t>(vorher.st_size) > kMaxIniGroesse) throw SchreibFehler(datei);
+    // Opened for writing although only read: a file the user made read-only
+    // stays as it is, as it would if we wrote into it.
+    const Deskriptor bisher(Oeffne(ort.verzeichnis.get(), ort.name.c_str(), O_RDWR | O_NOFOLLOW));
+    std::string inhalt;
+    if (!bisher.offen() || ::fstat(bisher.get(), &info) < 0 || !S_ISREG(info.st_mode) ||
+        !Dasselbe(info, vorher) ||
+        LiesBegrenzt(bisher.get(), static_cast<std::size_t>(info.st_size), inhalt) != Lesen::Ganz) {
+        throw SchreibFehler(datei);
     }
-    ~Wecker() {
-        if (!maskeGeaendert_) return;
-        sigset_t menge;
-        sigemptyset(&menge);
-        sigaddset(&menge, signal_);
-        ::pthread_sigmask(SIG_BLOCK, &menge, nullptr);
-        if (bereit_) ::timer_delete(timer_);
-        const timespec sofort{};
-        while (::sigtimedwait(&menge, nullptr, &sofort) == signal_) {
-        }
-        ::pthread_sigmask(SIG_SETMASK, &vorher_, nullptr);
-    }
-    Wecker(const Wecker&) = delete;
-    Wecker& operator=(const Wecker&) = delete;
-
-    // False when no timer could be made; then nothing may block.
-    bool bereit() const { return bereit_; }
-
-    // steady_clock is CLOCK_MONOTONIC.
-    bool Stelle(Uhr::time_point wann) {
-        const auto nanos =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(wann.time_since_epoch()).count();
-        itimerspec zeit{};
-        zeit.it_value.tv_sec = static_cast<time_t>(nanos / 1'000'000'000);
-        zeit.it_value.tv_nsec = static_cast<long>(nanos % 1'000'000'000);
-        zeit.it_interval.tv_nsec = 10'000'000;
-        if (zeit.it_value.tv_sec == 0 && zeit.it_value.tv_nsec == 0) zeit.it_value.tv_nsec = 1;
-        return bereit_ && ::timer_settime(timer_, TIMER_ABSTIME, &zeit, nullptr) == 0;
-    }
-
-private:
-    int signal_ = 0;
-    sigset_t vorher_{};
-    bool maskeGeaendert_ = false;
-    bool bereit_ = false;
-    timer_t timer_{};
-};
-
-// The lock is a file of our own, mode 0600, that holds an flock while a save
-// runs; nobody else can open it to hold it. One found that is not ours (another
-// user's save, or something planted) is waited for, never used. The holder
-// removes it at the end; whoever waited on the removed file notices and
-// starts again.
-//
-// A lock of ours is waited for in the kernel (a blocking flock), so every
-// waiter has its turn as soon as the holder lets go; trying again every few
-// milliseconds would let a writer lose every round to the others. `frist` is
-// how long one holder may keep the lock: each writer of ours that finishes
-// gives the next one the full time again. Another user's lock file cannot be
-// waited for in the kernel; it is looked at again and again for at most `frist`.
-Deskriptor NimmSperre(const Ort& ort, std::chrono::milliseconds frist) {
-    const int dfd = ort.verzeichnis.get();
-    const std::string name = SperrName(ort.name);
-    Uhr::time_point ende = Uhr::now() + frist;
-    std::optional<Wecker> wecker;
-    for (;;) {
-        Deskriptor fd(Oeffne(dfd, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600));
-        struct stat im_weg {};
-        if (fd.offen()) {
-            if (::fstat(fd.get(), &im_weg) < 0) return Deskriptor();
-            if (S_ISREG(im_weg.st_mode) && im_weg.st_uid == ::geteuid() && im_weg.st_nlink == 1) {
-                // Our own, and ours alone to open, whatever the umask made of it.
-                if ((im_weg.st_mode & 07777) != 0600) ::fchmod(fd.get(), 0600);
-                bool genommen = ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
-                if (!genommen && errno != EWOULDBLOCK) return Deskriptor();
-                if (!genommen) {
-                    if (!wecker) wecker.emplace();
-                    // Without a timer only trying again is left, below.
-                    if (wecker->Stelle(ende)) {
-                        genommen = ::flock(fd.get(), LOCK_EX) == 0;
-                        if (!genommen && (errno != EINTR || Uhr::now() >= ende)) {
-                            return Deskriptor();
-                        }
-                        if (!genommen) continue;  // another signal
-                    }
-                }
-                if (genommen) {
-                    struct stat benannt {};
-                    if (Lstat(dfd, name, benannt) && Dasselbe(benannt, im_weg)) return fd;
-                    // Removed by its last holder meanwhile, who is done.
-                    ende = Uhr::now() + frist;
-                    continue;
-                }
-            }
-        } else if (!Lstat(dfd, name, im_weg)) {
-            return Deskriptor();  // the directory refuses the new file
-        }
-        fd.reset();
-        // A regular file in the way may be another user's lock, worth waiting
-        // for. A link, FIFO or socket is no lock of any save: one of ours goes
-        // (the name, not what a link points to), another user's stays, as a
-        // directory would.
-        if (!S_ISREG(im_weg.st_mode)) {
-            if (S_ISDIR(im_weg.st_mode) || im_weg.st_uid != ::geteuid()) return Deskriptor();
-            if (::unlinkat(dfd, name.c_str(), 0) == 0) continue;
-        }
-        if (!NochmalVersuchen(ende)) return Deskriptor();
-    }
-}
-
-void GibSperreFrei(const Ort& ort, Deskriptor& sperre) {
-    struct stat geoeffnet {};
-    struct stat benannt {};
-    const std::string name = SperrName(ort.name);
-    if (::fstat(sperre.get(), &geoeffnet) == 0 && Lstat(ort.verzeichnis.get(), name, benannt) &&
-        Dasselbe(geoeffnet, benannt)) {
-        ::unlinkat(ort.verzeichnis.get(), name.c_str(), 0);
-    }
-    sperre.reset();
+    return inhalt;
 }
 
 // Temporaries that a save of this file left behind when it was killed. Only
@@ -349,43 +158,23 @@ void RaeumeAuf(const Ort& ort) {
 
 }  // namespace
 
-struct Sperre::Daten {
-    Ort ort;
-    Deskriptor fd;
-};
-
-Sperre::Sperre(const fs::path& datei, std::chrono::milliseconds frist)
-    : daten_(new Daten{Finde(datei), Deskriptor()}) {
-    daten_->fd = NimmSperre(daten_->ort, frist);
-    if (!daten_->fd.offen()) {
-        delete daten_;
-        throw SchreibFehler(datei);
-    }
-}
-
-Sperre::~Sperre() {
-    GibSperreFrei(daten_->ort, daten_->fd);
-    delete daten_;
-}
-
 // Links are followed only as a save follows them: a file that a save would
 // refuse to replace is not read either.
 Gelesen Lies(const fs::path& datei) {
-    const std::optional<fs::path> ziel = Ziel(datei);
-    if (!ziel || !ziel->has_filename()) return {Dateistatus::Unlesbar, {}};
-    const Ort ort = OrtVon(*ziel);
-    if (!ort.verzeichnis.offen()) {
+    const std::optional<Ort> ort = Ziel(datei);
+    if (!ort) {
         return {errno == ENOENT || errno == ENOTDIR ? Dateistatus::Fehlt : Dateistatus::Unlesbar,
                 {}};
     }
     // A link put there since is not followed.
-    Deskriptor fd(Oeffne(ort.verzeichnis.get(), ort.name.c_str(), O_RDONLY | O_NOFOLLOW));
+    Deskriptor fd(Oeffne(ort->verzeichnis.get(), ort->name.c_str(), O_RDONLY | O_NOFOLLOW));
     if (!fd.offen()) {
         return {errno == ENOENT || errno == ENOTDIR ? Dateistatus::Fehlt : Dateistatus::Unlesbar,
                 {}};
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) < 0 || !S_ISREG(info.st_mode)) return {Dateistatus::Unlesbar, {}};
+    if (!Vertrauenswuerdig(ort->verzeichnis.get(), info)) return {Dateistatus::Fremd, {}};
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxIniGroesse) {
         return {Dateistatus::ZuGross, {}};
     }
@@ -413,22 +202,12 @@ void Ersetze(const fs::path& datei,
     // at before it is opened, and the opened one must be the one looked at.
     std::optional<std::string> alt;
     struct stat info {};
+    bool fremd = false;
     if (struct stat vorher{}; Lstat(dfd, ort.name, vorher)) {
-        if (!S_ISREG(vorher.st_mode) ||
-            static_cast<std::uintmax_t>(vorher.st_size) > kMaxIniGroesse) {
-            throw SchreibFehler(datei);
-        }
-        // Opened for writing although only read: a file the user made
-        // read-only stays as it is, as it would if we wrote into it.
-        Deskriptor bisher(Oeffne(dfd, ort.name.c_str(), O_RDWR | O_NOFOLLOW));
-        std::string inhalt;
-        if (!bisher.offen() || ::fstat(bisher.get(), &info) < 0 || !S_ISREG(info.st_mode) ||
-            !Dasselbe(info, vorher) ||
-            LiesBegrenzt(bisher.get(), static_cast<std::size_t>(info.st_size), inhalt) !=
-                Lesen::Ganz) {
-            throw SchreibFehler(datei);
-        }
-        alt = std::move(inhalt);
+        if (!S_ISREG(vorher.st_mode)) throw SchreibFehler(datei);
+        // Another user's file planted here is not read; ours takes its place.
+        fremd = !Vertrauenswuerdig(dfd, vorher);
+        if (!fremd) alt = LiesAlte(ort, vorher, info, datei);
     } else if (errno != ENOENT) {
         throw SchreibFehler(datei);
     }
@@ -449,7 +228,7 @@ void Ersetze(const fs::path& datei,
     if (inhalt.size() > kMaxIniGroesse || !SchreibeAlles(temp.get(), inhalt)) {
         throw SchreibFehler(datei);
     }
-    mode_t modus = 0666 & ~Umask();
+    mode_t modus = fremd ? 0600 : 0666 & ~Umask();
     if (alt) {
         // Saved by another user (root, say), the file stays its owner's. Where
         // the system does not allow it, the file becomes ours, as a new one would.

@@ -114,10 +114,18 @@ double MitUeberlaufFehler(long double wert) {
     return *d;
 }
 
+// A typed rate as the file will hold it: one the load would refuse is refused
+// here, before anything is written, so that the user never gets another rate back.
+double Kurs(long double wert, const std::string& text) {
+    const double kurs = MitUeberlaufFehler(wert);
+    if (PruefeKurs(wert) != Kursmangel::Keiner) throw KursFehler(text);
+    return kurs;
+}
+
 // Files move between machines whose locales disagree on the decimal separator,
 // and the file never holds thousands separators: after the locale's own
 // separator, "," and "." are both taken as the decimal point.
-std::optional<double> AlsGleitkomma(std::string_view text, const Trennzeichen& t) {
+std::optional<long double> AlsZahl(std::string_view text, const Trennzeichen& t) {
     long double wert = 0;
     bool gelesen = TryParseZahl(text, t, wert);
     for (const char* dezimal : {",", "."}) {
@@ -126,7 +134,13 @@ std::optional<double> AlsGleitkomma(std::string_view text, const Trennzeichen& t
         }
     }
     if (!gelesen) return std::nullopt;
-    return AlsDouble(wert);
+    return wert;
+}
+
+std::optional<double> AlsGleitkomma(std::string_view text, const Trennzeichen& t) {
+    const std::optional<long double> wert = AlsZahl(text, t);
+    if (!wert) return std::nullopt;
+    return AlsDouble(*wert);
 }
 
 // Each reader leaves `wert`, the default, as it is when the key is missing or
@@ -135,9 +149,18 @@ void LiesText(const std::optional<std::string>& text, std::string& wert) {
     if (text) wert = *text;
 }
 
-void LiesGleitkomma(const std::optional<std::string>& text, const Trennzeichen& t, double& wert) {
+// A number that is no rate (zero, negative, denormal, beyond a double) is
+// left aside as --kurse would refuse it, and its text kept in `verworfen`.
+void LiesKurs(const std::optional<std::string>& text, const Trennzeichen& t, double& wert,
+              std::optional<std::string>& verworfen) {
     if (!text) return;
-    if (const std::optional<double> d = AlsGleitkomma(*text, t)) wert = *d;
+    const std::optional<long double> zahl = AlsZahl(*text, t);
+    if (!zahl) return;
+    if (PruefeKurs(*zahl) != Kursmangel::Keiner) {
+        verworfen = *text;
+        return;
+    }
+    wert = static_cast<double>(*zahl);
 }
 
 void LiesWahrheitswert(const std::optional<std::string>& text, bool& wert) {
@@ -170,24 +193,41 @@ std::string Speicherbar(double wert, const Trennzeichen& t) {
     return text;
 }
 
+// The shortest form with 15 to 17 digits that reads back as `wert` exactly.
+std::string Wiederlesbar(double wert, const Trennzeichen& t) {
+    for (int stellen = 15;; ++stellen) {
+        std::string text = FormatAllgemein(wert, stellen, DateiTrennzeichen(t));
+        if (stellen >= 17 || AlsGleitkomma(text, t) == wert) return text;
+    }
+}
+
 // The keys of one save, written together: the texts live here until the
 // file is replaced.
 class Schreibauftrag {
 public:
-    void Text(Nr nr, std::string wert) { eintraege_.push_back({nr, std::move(wert)}); }
+    void Text(Nr nr, std::string wert, std::string ersatz = {}) {
+        eintraege_.push_back({nr, std::move(wert), std::move(ersatz)});
+    }
     void Ganzzahl(Nr nr, int wert) { Text(nr, std::to_string(wert)); }
     void Wahrheitswert(Nr nr, bool wert) { Text(nr, wert ? "1" : "0"); }
 
     void Schreibe(const std::filesystem::path& datei) const {
         std::vector<IniEintrag> eintraege;
-        for (const auto& [nr, wert] : eintraege_) {
-            eintraege.push_back({kSchluessel[nr].sektion, kSchluessel[nr].schluessel, wert});
+        for (const Eintrag& e : eintraege_) {
+            eintraege.push_back({kSchluessel[e.nr].sektion, kSchluessel[e.nr].schluessel, e.wert,
+                                 e.ersatz.empty() ? Unhaltbar::Fragezeichen : Unhaltbar::Ersatz,
+                                 e.ersatz});
         }
         IniDatei(datei).Schreibe(eintraege);
     }
 
 private:
-    std::vector<std::pair<Nr, std::string>> eintraege_;
+    struct Eintrag {
+        Nr nr;
+        std::string wert;
+        std::string ersatz;  // where the file cannot hold `wert`
+    };
+    std::vector<Eintrag> eintraege_;
 };
 
 // ASCII letters and the accented letters of Latin-1 (ä to Ä and so on).
@@ -289,6 +329,9 @@ void LiesListenkurs(const std::vector<std::optional<std::string>>& w, std::size_
 
 }  // namespace
 
+KursFehler::KursFehler(const std::string& text)
+    : Fehler("'" + text + "' ist kein gültiger Kurs (er muss größer als 0 sein)") {}
+
 std::filesystem::path StandardPfad() {
     return dateisystem::ProgrammDatei().parent_path() / kEinstellungsDatei;
 }
@@ -296,7 +339,9 @@ std::filesystem::path StandardPfad() {
 Einstellungen Lade(const std::filesystem::path& datei, const Trennzeichen& t) {
     Einstellungen e;  // every key starts at its default
     const std::vector<std::optional<std::string>> w = IniDatei(datei).Lies(kSchluessel, &e.status);
-    for (std::size_t i = 0; i < 3; ++i) LiesGleitkomma(w[kKursEins + i], t, e.kurse[i]);
+    for (std::size_t i = 0; i < 3; ++i) {
+        LiesKurs(w[kKursEins + i], t, e.kurse[i], e.verworfeneKurse[i]);
+    }
     for (std::size_t i = 0; i < 3; ++i) LiesText(w[kIsoEins + i], e.iso[i]);
     for (std::size_t i = 0; i < 3; ++i) LiesText(w[kNameEins + i], e.namen[i]);
     LiesWahrheitswert(w[kOntop], e.ontop);
@@ -324,13 +369,15 @@ void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eing
                     const Trennzeichen& t) {
     // Every rate is checked before anything is written.
     const auto& texte = eingabe.kursTexte;
-    MitUeberlaufFehler(ParseZahl(texte[0], t));
+    std::string eins = Wiederlesbar(Kurs(ParseZahl(texte[0], t), texte[0]), t);
     std::string zwei = Speicherbar(
-        MitUeberlaufFehler(static_cast<long double>(ParseFestkomma(texte[1], t)) / 10000), t);
-    std::string drei = Speicherbar(MitUeberlaufFehler(ParseZahl(texte[2], t)), t);
+        Kurs(static_cast<long double>(ParseFestkomma(texte[1], t)) / 10000, texte[1]), t);
+    std::string drei = Speicherbar(Kurs(ParseZahl(texte[2], t), texte[2]), t);
 
     Schreibauftrag auftrag;
-    auftrag.Text(kKursEins, texte[0]);  // stored as typed
+    // Stored as typed where the file can hold the text; else, as the others
+    // are, in a form that reads back as the same number.
+    auftrag.Text(kKursEins, texte[0], std::move(eins));
     auftrag.Text(kKursZwei, std::move(zwei));
     auftrag.Text(kKursDrei, std::move(drei));
     for (std::size_t i = 0; i < 3; ++i)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fehler.h"
 #include "core/umrechnung.h"
 #include "core/zahlen.h"
 #include "settings/ini.h"
@@ -32,6 +33,9 @@ struct Einstellungen {
     bool maximized = false;
     int w = 2;          // Eingabewaehrung
     int a = kEuroSlot;  // Ausgabewaehrung
+    // The texts of rates that the file holds but that are no rates (zero,
+    // negative, denormal, beyond a double): their defaults stand in `kurse`.
+    std::array<std::optional<std::string>, 3> verworfeneKurse;
     // [Kursquelle], the last list fetched. listenText[i] is the list's text of
     // the rate of slot 14 + i while that rate is in use (the old key still
     // holds what the fetch saved there), else empty; kurse[i] is then its value.
@@ -64,10 +68,17 @@ struct FremdEingabe {
     bool ontop = false;
 };
 
-// Checks all three rate texts first (KonvertierungsFehler naming the first bad
-// one, nothing written), then writes the rates in their three forms, the
-// upper-cased codes, the names and Ontop with one replacement of the file.
-// Throws SchreibFehler; the file then stays as it was.
+// A typed rate that is a number but no rate (zero, negative, a denormal):
+// "'%s' ist kein gültiger Kurs (er muss größer als 0 sein)".
+class KursFehler : public Fehler {
+public:
+    explicit KursFehler(const std::string& text);
+};
+
+// Checks all three rate texts first (KonvertierungsFehler naming the first one
+// that is no number, KursFehler the first that is no rate, nothing written), then writes the rates
+// in their three forms, the upper-cased codes, the names and Ontop with one replacement of the
+// file. Throws SchreibFehler; the file then stays as it was.
 void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
                     const Trennzeichen& t);
 

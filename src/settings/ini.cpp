@@ -6,151 +6,15 @@
 
 #include "core/utf8.h"
 #include "settings/dateisystem.h"
+#include "settings/textkodierung.h"
 
 namespace fs = std::filesystem;
 
 namespace ww {
 
+using namespace textkodierung;
+
 namespace {
-
-// The longest value the old program could read back.
-constexpr std::size_t kMaxWert = 2047;
-
-std::string ZuUtf8(std::string_view bytes) {
-    std::string aus;
-    aus.reserve(bytes.size());
-    for (const char c : bytes) {
-        HaengeUtf8An(aus, Windows1252Zeichen(static_cast<unsigned char>(c)));
-    }
-    return aus;
-}
-
-char ZeichenWindows1252(char32_t z) {
-    const unsigned char b = Windows1252Byte(z);
-    return b != 0 || z == 0 ? static_cast<char>(b) : '?';
-}
-
-// How the file's text is held while we work on it: Windows-1252 bytes as
-// they are, or UTF-8 for the two Unicode forms (UTF-16 turned into UTF-8 and
-// back without loss, an unpaired surrogate included). The line structure and
-// all ASCII look the same in every form.
-enum class Kodierung { Ansi, Utf8, Utf16 };
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16Bom = "\xFF\xFE";
-
-struct Text {
-    Kodierung kodierung = Kodierung::Ansi;
-    std::string inhalt;
-};
-
-std::string Utf8AusUtf16(std::string_view bytes) {
-    std::string aus;
-    aus.reserve(bytes.size() * 3 / 2);
-    const auto einheit = [&](std::size_t i) -> char32_t {
-        const auto lo = static_cast<unsigned char>(bytes[i]);
-        // A last odd byte stands alone, as the low half of a unit.
-        const char32_t hi = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
-        return char32_t{lo} | (hi << 8);
-    };
-    for (std::size_t i = 0; i < bytes.size(); i += 2) {
-        char32_t z = einheit(i);
-        if (z >= 0xD800 && z < 0xDC00 && i + 3 < bytes.size()) {
-            const char32_t zweite = einheit(i + 2);
-            if (zweite >= 0xDC00 && zweite < 0xE000) {
-                z = 0x10000 + ((z - 0xD800) << 10) + (zweite - 0xDC00);
-                i += 2;
-            }
-        }
-        HaengeUtf8An(aus, z);
-    }
-    return aus;
-}
-
-void HaengeUtf16An(std::string& aus, char32_t einheit) {
-    aus += static_cast<char>(einheit & 0xFF);
-    aus += static_cast<char>(einheit >> 8);
-}
-
-std::string Utf16AusUtf8(std::string_view text) {
-    std::string aus;
-    aus.reserve(text.size() * 2);
-    for (std::size_t i = 0; i < text.size();) {
-        const Utf8Zeichen z = LiesUtf8Zeichen(text, i);
-        i += z.laenge;
-        if (z.art == Utf8Zeichen::Art::Ungueltig) {
-            HaengeUtf16An(aus, 0xFFFD);
-        } else if (z.z >= 0x10000) {
-            HaengeUtf16An(aus, 0xD800 + ((z.z - 0x10000) >> 10));
-            HaengeUtf16An(aus, 0xDC00 + ((z.z - 0x10000) & 0x3FF));
-        } else {
-            HaengeUtf16An(aus, z.z);
-        }
-    }
-    return aus;
-}
-
-Text Dekodiere(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Bom)) {
-        return {Kodierung::Utf8, std::string(bytes.substr(kUtf8Bom.size()))};
-    }
-    if (bytes.starts_with(kUtf16Bom)) {
-        return {Kodierung::Utf16, Utf8AusUtf16(bytes.substr(kUtf16Bom.size()))};
-    }
-    return {Kodierung::Ansi, std::string(bytes)};
-}
-
-std::string Kodiere(const Text& text) {
-    switch (text.kodierung) {
-        case Kodierung::Utf8:
-            return std::string(kUtf8Bom) + text.inhalt;
-        case Kodierung::Utf16:
-            return std::string(kUtf16Bom) + Utf16AusUtf8(text.inhalt);
-        case Kodierung::Ansi:
-            break;
-    }
-    return text.inhalt;
-}
-
-// A name or value of ours in the form the file holds. Every character the
-// code page cannot hold, and every byte that is not valid UTF-8, becomes "?".
-std::string Intern(Kodierung k, std::string_view utf8) {
-    std::string aus;
-    aus.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const Utf8Zeichen z = LiesUtf8Zeichen(utf8, i);
-        if (z.art != Utf8Zeichen::Art::Gueltig) {
-            aus += '?';
-            ++i;
-            continue;
-        }
-        if (k == Kodierung::Ansi) {
-            aus += ZeichenWindows1252(z.z);
-        } else {
-            aus.append(utf8.substr(i, z.laenge));
-        }
-        i += z.laenge;
-    }
-    return aus;
-}
-
-// A value from the file as valid UTF-8, cut to its first kMaxWert characters.
-std::string Extern(Kodierung k, std::string_view wert) {
-    if (k == Kodierung::Ansi) return ZuUtf8(wert.substr(0, kMaxWert));
-    std::string aus;
-    aus.reserve(std::min(wert.size(), kMaxWert * 4));
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < wert.size() && zeichen < kMaxWert; ++zeichen) {
-        const Utf8Zeichen z = LiesUtf8Zeichen(wert, i);
-        if (z.art == Utf8Zeichen::Art::Gueltig) {
-            aus.append(wert.substr(i, z.laenge));
-        } else {
-            HaengeUtf8An(aus, 0xFFFD);
-        }
-        i += z.laenge;
-    }
-    return aus;
-}
 
 // Case folding for section and key names: the letters of the code page, by
 // their code points; in a Unicode file 0x80 to 0x9F are control characters.
@@ -295,7 +159,14 @@ std::vector<Fundstelle> Suche(const Text& text, std::span<const IniName> namen) 
 void MitSchluessel(Text& text, const IniEintrag& eintrag) {
     const std::string s = Intern(text.kodierung, eintrag.sektion);
     const std::string k = Intern(text.kodierung, eintrag.schluessel);
-    std::string zeile = k + '=' + Intern(text.kodierung, eintrag.wert);
+    std::string_view wert = eintrag.wert;
+    if (eintrag.unhaltbar != Unhaltbar::Fragezeichen && !Haltbar(text.kodierung, wert)) {
+        if (eintrag.unhaltbar == Unhaltbar::Fehler) {
+            throw NichtHaltbarFehler(std::string(wert), Unhaltbares(text.kodierung, wert));
+        }
+        wert = eintrag.ersatz;
+    }
+    std::string zeile = k + '=' + Intern(text.kodierung, wert);
     // A line break inside a value would end its line and let the rest pose as
     // keys or sections of its own.
     for (char& c : zeile) {
@@ -329,8 +200,19 @@ std::string PfadText(const fs::path& datei) {
 
 }  // namespace
 
-SchreibFehler::SchreibFehler(const fs::path& datei)
-    : Fehler("nach " + PfadText(datei) + " kann nicht geschrieben werden") {}
+SchreibFehler::SchreibFehler(const fs::path& datei, Grund grund)
+    : Fehler("nach " + PfadText(datei) + " kann nicht geschrieben werden" +
+             (grund == Grund::Kodierung
+                  ? ": die Datei ist in einer Kodierung gespeichert, die nicht beibehalten "
+                    "werden kann (weder Windows-1252 noch UTF-8 noch UTF-16), und bleibt, "
+                    "wie sie ist"
+                  : "")) {}
+
+NichtHaltbarFehler::NichtHaltbarFehler(std::string wert, std::string zeichen)
+    : Fehler("'" + wert +
+             "' enthält Zeichen, die die Einstellungsdatei nicht speichern kann: " + zeichen),
+      wert_(std::move(wert)),
+      zeichen_(std::move(zeichen)) {}
 
 IniDatei::IniDatei(fs::path datei, std::chrono::milliseconds sperrFrist)
     : datei_(std::move(datei)), sperrFrist_(sperrFrist) {}
@@ -341,8 +223,13 @@ std::vector<std::optional<std::string>> IniDatei::Lies(std::span<const IniName> 
     if (status) *status = gelesen.status;
     std::vector<std::optional<std::string>> werte(namen.size());
     if (gelesen.status != Dateistatus::Gelesen) return werte;
-    const Text text = Dekodiere(gelesen.inhalt);
+    std::optional<Text> dekodiert = Dekodiere(gelesen.inhalt);
     gelesen.inhalt = std::string();  // the bytes are in `text` now
+    if (!dekodiert) {
+        if (status) *status = Dateistatus::UnbekannteKodierung;
+        return werte;
+    }
+    const Text text = std::move(*dekodiert);
     const std::vector<Fundstelle> gefunden = Suche(text, namen);
     for (std::size_t i = 0; i < werte.size(); ++i) {
         if (const std::optional<Zeile>& zeile = gefunden[i].schluessel) {
@@ -363,7 +250,10 @@ void IniDatei::Schreibe(std::span<const IniEintrag> eintraege) {
     dateisystem::Ersetze(
         datei_,
         [&](const std::optional<std::string>& alt) {
-            Text text = alt ? Dekodiere(*alt) : Text{};
+            std::optional<Text> dekodiert = alt ? Dekodiere(*alt) : Text{};
+            // Written in another encoding, the file would be in two at once.
+            if (!dekodiert) throw SchreibFehler(datei_, SchreibFehler::Grund::Kodierung);
+            Text text = std::move(*dekodiert);
             for (const IniEintrag& eintrag : eintraege) MitSchluessel(text, eintrag);
             return Kodiere(text);
         },

@@ -2,8 +2,9 @@
 // Reads and writes keys of an INI file the way the Windows profile functions
 // did that wrote our users' existing files: Windows-1252 bytes, CR LF line
 // endings, case-insensitive names, the first occurrence wins. A file that
-// starts with a UTF-8 or UTF-16LE byte order mark (an editor's "UTF-8" or
-// "Unicode") is read in that encoding and stays in it when written.
+// starts with a UTF-8 or UTF-16 byte order mark (an editor's "UTF-8" or
+// "Unicode"), or is UTF-16 without one, is read in that encoding and stays in
+// it when written; one in an encoding we could not keep is never written.
 // Nothing is cached: every call reads the file once, and every write replaces
 // it once, atomically (temporary file, flush, rename).
 #include <chrono>
@@ -29,15 +30,19 @@ inline constexpr std::chrono::milliseconds kSperrFrist{5000};
 // What reading found at the path.
 enum class Dateistatus {
     Gelesen,
-    Fehlt,     // no file there
-    Unlesbar,  // not allowed, or no plain file (a directory, FIFO, device)
-    ZuGross,   // above kMaxIniGroesse
+    Fehlt,                // no file there
+    Unlesbar,             // not allowed, or no plain file (a directory, FIFO, device)
+    ZuGross,              // above kMaxIniGroesse
+    Fremd,                // another user's file, who may have put it there to be used
+    UnbekannteKodierung,  // text in an encoding that could not be kept (UTF-32, say)
 };
 
-// "nach %s kann nicht geschrieben werden", with the file's full path.
+// "nach %s kann nicht geschrieben werden", with the file's full path, and
+// where it helps, why.
 class SchreibFehler : public Fehler {
 public:
-    explicit SchreibFehler(const std::filesystem::path& datei);
+    enum class Grund { Allgemein, Kodierung };
+    explicit SchreibFehler(const std::filesystem::path& datei, Grund grund = Grund::Allgemein);
 };
 
 struct IniName {
@@ -45,10 +50,33 @@ struct IniName {
     std::string_view schluessel;
 };
 
+// What a save does with a value that the file's encoding cannot hold exactly
+// (a Windows-1252 file and "ł", say).
+enum class Unhaltbar {
+    Fragezeichen,  // each character it cannot hold becomes "?", as ever
+    Ersatz,        // `ersatz` is written instead
+    Fehler,        // NichtHaltbarFehler, and nothing is written
+};
+
 struct IniEintrag {
     std::string_view sektion;
     std::string_view schluessel;
     std::string_view wert;  // UTF-8
+    Unhaltbar unhaltbar = Unhaltbar::Fragezeichen;
+    std::string_view ersatz = {};  // UTF-8, for Unhaltbar::Ersatz
+};
+
+// A value that must be kept exactly and that the file's encoding cannot hold.
+class NichtHaltbarFehler : public Fehler {
+public:
+    NichtHaltbarFehler(std::string wert, std::string zeichen);
+    const std::string& wert() const noexcept { return wert_; }
+    // The characters it cannot hold, each once, in their order (UTF-8).
+    const std::string& zeichen() const noexcept { return zeichen_; }
+
+private:
+    std::string wert_;
+    std::string zeichen_;
 };
 
 class IniDatei {
@@ -68,7 +96,8 @@ public:
     std::optional<std::string> Lies(std::string_view sektion, std::string_view schluessel) const;
 
     // Writes all `eintraege` in their order with one replacement of the file:
-    // either all of them are written or the file stays as it was. Each key is
+    // either all of them are written or the file stays as it was (also when
+    // one of them throws NichtHaltbarFehler). Each key is
     // replaced in its line, or added after the last key line of its section,
     // or in a new section at the end. Throws SchreibFehler.
     void Schreibe(std::span<const IniEintrag> eintraege);

@@ -1,6 +1,7 @@
 #include "ui/hauptfenster_logik.h"
 
 #include <exception>
+#include <string>
 
 #include "core/betrag.h"
 #include "settings/einstellungen.h"
@@ -49,12 +50,21 @@ void HauptfensterLogik::Sicher(F&& rumpf) {
 
 void HauptfensterLogik::ReadFremd() {
     const Einstellungen e = Lade(einstellungen_, stand_.trennzeichen);
+    if (e.status == Dateistatus::Fremd) {
+        // Planted by another user while the folder was open to others: the
+        // user must know why their own rates are gone.
+        const std::u8string pfad = einstellungen_.u8string();
+        anzeige_.ZeigeFehler("Die Einstellungsdatei " + std::string(pfad.begin(), pfad.end()) +
+                             " gehört einem anderen Benutzer und wird nicht gelesen; es gelten "
+                             "die Standardwerte, und beim nächsten Speichern tritt eine eigene "
+                             "Datei an ihre Stelle");
+    }
     WendeFremdAn(e);
     aeussereHoehe_ = e.maximized ? kErweitertHoehe : kKompakthoehe;
     anzeige_.SetzeHoehe(aeussereHoehe_);
     stand_.Eingabewaehrung = e.w;
     stand_.Ausgabewaehrung = e.a;
-    if (immerOben_) anzeige_.SetzeImmerOben(true);
+    if (immerOben_) SetzeImmerOben(true);
     BenenneErgebnisse();
 }
 
@@ -192,14 +202,18 @@ void HauptfensterLogik::Kopiere(std::size_t index) {
     });
 }
 
+void HauptfensterLogik::ErgebnisDoppelklick(std::size_t index) {
+    if (KopiertBeiDoppelklick(index)) Kopiere(index);
+}
+
 void HauptfensterLogik::KopiereAusgabe() {
     Kopiere(AusgabeIndex());
 }
 
 void HauptfensterLogik::KnopfGeklickt(Waehrungsknopf knopf) {
     aufrufer_ = knopf;
-    anzeige_.OeffneMenue(knopf, knopf == Waehrungsknopf::Eingabe ? stand_.Eingabewaehrung
-                                                                  : stand_.Ausgabewaehrung);
+    anzeige_.OeffneMenue(
+        knopf, knopf == Waehrungsknopf::Eingabe ? stand_.Eingabewaehrung : stand_.Ausgabewaehrung);
 }
 
 std::string HauptfensterLogik::KnopfName(Waehrungsknopf knopf, int slot) const {
@@ -228,8 +242,8 @@ void HauptfensterLogik::Gewaehlt(int slot) {
 }
 
 void HauptfensterLogik::ZeigeGroessenbild() {
-    anzeige_.ZeigeGroessenbild(Erweitert(), Erweitert() ? "Nur das Ergebnis zeigen"
-                                                        : "Alle Währungen zeigen");
+    anzeige_.ZeigeGroessenbild(Erweitert(),
+                               Erweitert() ? "Nur das Ergebnis zeigen" : "Alle Währungen zeigen");
 }
 
 void HauptfensterLogik::GroesseUmschalten() {
@@ -250,7 +264,7 @@ void HauptfensterLogik::InfoGeklickt() {
 }
 
 void HauptfensterLogik::SetzeImmerOben(bool an) {
-    anzeige_.SetzeImmerOben(an);
+    if (RegiertSelbst(anzeige_.Regie())) anzeige_.SetzeImmerOben(an);
 }
 
 void HauptfensterLogik::Befehl(ww::Befehl befehl) {

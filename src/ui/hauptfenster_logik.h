@@ -12,6 +12,7 @@
 
 #include "core/umrechnung.h"
 #include "ui/betragsfeld.h"
+#include "ui/fensterregie.h"
 #include "ui/plan.h"
 
 namespace ww {
@@ -46,8 +47,12 @@ public:
     // Opens the currency menu below the caller's button with the caller's
     // current currency marked.
     virtual void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) = 0;
+    // Only called where the program keeps its window on top itself.
     virtual void SetzeImmerOben(bool an) = 0;
     virtual void OeffneInfo() = 0;
+    // Whether the window system lets the program keep its window on top and
+    // place its windows, or leaves both to the desktop.
+    virtual Fensterregie Regie() const = 0;
 
     virtual void Piepe() = 0;
     virtual void ZeigeFehler(const std::string& meldung) = 0;
@@ -102,7 +107,9 @@ public:
     char32_t Tastenfilter(char32_t zeichen);
     void BetragGeaendert();
     void Einfuegen();  // double click on the amount field, Ctrl+V
-    void Kopiere(std::size_t index);  // double click on a result
+    void Kopiere(std::size_t index);
+    // A double click on the result at `index`: copies it where the plan says so.
+    void ErgebnisDoppelklick(std::size_t index);
     void KopiereAusgabe();            // Ctrl+C
     void KnopfGeklickt(Waehrungsknopf knopf);
     void Gewaehlt(int slot);  // a choice from the currency menu
@@ -112,7 +119,14 @@ public:
     void Befehl(ww::Befehl befehl);
     // The view is saved; an unwritable file is reported and the window closes all the same.
     void Schliessen();
+    // Switches the window's stay-on-top style where the program can; where
+    // the desktop decides, the window is left alone and the choice only kept.
     void SetzeImmerOben(bool an);
+    // Whether the front end places its windows itself (the dialog at the
+    // main window, the window on the screen); where the desktop decides, it
+    // leaves them where the desktop puts them.
+    bool PlatziertSelbst() const { return RegiertSelbst(anzeige_.Regie()); }
+    Fensterregie Regie() const { return anzeige_.Regie(); }
 
     const Umrechnung& Stand() const { return stand_; }
     Umrechnung& Stand() { return stand_; }

@@ -23,6 +23,8 @@ void InfoLogik::Zeige() {
         anzeige_.ZeigeFremd(i, hauptfenster_.Zeilenname(slot), stand.Code(slot),
                             KursText(stand.FremdKurse[i], stand.trennzeichen));
     }
+    const ImmerObenBeschriftung oben = ImmerObenTexte(hauptfenster_.Regie());
+    anzeige_.BeschrifteImmerOben(std::string(oben.text), std::string(oben.beschreibung));
     anzeige_.ZeigeImmerOben(hauptfenster_.ImmerOben());
 }
 

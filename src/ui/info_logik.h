@@ -17,6 +17,8 @@ public:
     virtual void ZeigeFremd(std::size_t n, const std::string& name, const std::string& code,
                             const std::string& kurs) = 0;
     virtual void ZeigeImmerOben(bool an) = 0;
+    // The stay-on-top box's caption and accessible description.
+    virtual void BeschrifteImmerOben(const std::string& text, const std::string& beschreibung) = 0;
     // The link's text, the firm's and the mail link's.
     virtual void ZeigeAdressen(const std::string& url, const std::string& firma,
                                const std::string& mail) = 0;
@@ -35,10 +37,12 @@ public:
     InfoLogik(InfoAnzeige& anzeige, HauptfensterLogik& hauptfenster);
 
     // Fills the dialog from the main window's foreign currencies and
-    // stay-on-top choice; rates with 6 significant digits and 6 decimals.
+    // stay-on-top choice; rates with 6 significant digits and 6 decimals. The
+    // stay-on-top box says so where the desktop decides that instead.
     void Zeige();
     // Saves the foreign currencies and the stay-on-top choice, applies them to
-    // the main window and closes. A rate that is not a number stops it before
+    // the main window and closes. A rate that is not a number, or no rate
+    // (zero, negative, a denormal), stops it before
     // anything is written, and the dialog stays open.
     void Ok();
     void LinkGeklickt();

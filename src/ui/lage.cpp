@@ -25,4 +25,20 @@ Punkt InfoLage(const Rechteck& hauptfenster, int dialogBreite, int schirmHoehe, 
     return {links, oben};
 }
 
+Rechteck Fensterlage(const Rechteck& flaeche, int innenBreite, int innenHoehe, const Rand& rahmen,
+                     std::optional<Punkt> bisher) {
+    const int breite = innenBreite + rahmen.links + rahmen.rechts;
+    const int hoehe = innenHoehe + rahmen.oben + rahmen.unten;
+    Rechteck aussen = Mittig(breite, hoehe, flaeche);
+    if (bisher) aussen = {bisher->x, bisher->y, breite, hoehe};
+    const Punkt p = InFlaeche(aussen, flaeche);
+    return {p.x, p.y, breite, hoehe};
+}
+
+Punkt Infoplatz(const Rechteck& hauptfenster, int dialogBreite, int dialogHoehe,
+                const Rechteck& flaeche, int skala) {
+    const Punkt lage = InfoLage(hauptfenster, dialogBreite, flaeche.y + flaeche.hoehe, skala);
+    return InFlaeche({lage.x, lage.y, dialogBreite, dialogHoehe}, flaeche);
+}
+
 }  // namespace ww

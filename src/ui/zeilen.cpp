@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/plan.h"
+
 namespace ww {
 
 const std::array<Fensterzeile, 16> kFensterzeilen{{
@@ -60,6 +62,14 @@ std::string_view ErgebnisLabel(std::size_t index) {
     const int slot = kErgebniszeilen[index].slot;
     if (slot == kAusgabeZeile) return kAusgabeLabel;
     return ZeileDesSlots(slot)->ergebnisLabel;
+}
+
+bool KopiertBeiDoppelklick(std::size_t index) {
+    const int slot = kErgebniszeilen[index].slot;
+    if (slot == kAusgabeZeile) return !PlanElement(kHauptfensterPlan, kAusgabeLabel).hinweis.empty();
+    const Fensterzeile* z = ZeileDesSlots(slot);
+    const auto zeile = static_cast<std::size_t>(z - kFensterzeilen.data());
+    return !ZeilenElemente(zeile, {}, {}).ergebnis.hinweis.empty();
 }
 
 const Fensterzeile* ZeileDesSlots(int slot) {

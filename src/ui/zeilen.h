@@ -32,6 +32,10 @@ inline constexpr std::string_view kAusgabeLabel = "lAusgabe";
 // The label that shows the result at `index` of kErgebniszeilen.
 std::string_view ErgebnisLabel(std::size_t index);
 
+// Whether a double click on the result at `index` copies it: where its label's
+// hint says so, that is on every result but the drachma's.
+bool KopiertBeiDoppelklick(std::size_t index);
+
 // The row of a slot, or null for a slot without a row of its own.
 const Fensterzeile* ZeileDesSlots(int slot);
 

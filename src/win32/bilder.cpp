@@ -9,8 +9,8 @@
 #include <mutex>
 #include <vector>
 
-#include "ressourcen.h"
 #include "win32/darstellung.h"
+#include "win32/ressourcen.h"
 
 namespace ww::win32 {
 

@@ -2,22 +2,20 @@
 
 #include <commctrl.h>
 #include <oleacc.h>
-#include <windowsx.h>
 
-#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
 
-#include "core/betrag.h"
-#include "ressourcen.h"
 #include "ui/lage.h"
 #include "ui/zeilen.h"
 #include "win32/ansage.h"
 #include "win32/bilder.h"
 #include "win32/fehleranzeige.h"
+#include "win32/hauptfenster_intern.h"
 #include "win32/info.h"
 #include "win32/kennungen.h"
+#include "win32/ressourcen.h"
 #include "win32/text.h"
 #include "win32/zugang.h"
 
@@ -26,15 +24,7 @@ namespace ww::win32 {
 namespace {
 
 constexpr wchar_t kKlasse[] = L"WechselwerkHauptfenster";
-// Marks a label that lies on a band (GWLP_USERDATA).
-constexpr LONG_PTR kAufBand = 1;
 constexpr UINT_PTR kAnsageUhr = 1;
-// Which of the window's subclassed controls a message is for.
-constexpr UINT_PTR kFeld = 1, kAnker = 2, kFlacherKnopf = 3;
-
-const Element& Plan(std::string_view name) {
-    return PlanElement(kHauptfensterPlan, name);
-}
 
 // The user's separators, as Windows' regional settings give them.
 Trennzeichen Systemtrennzeichen() {
@@ -45,20 +35,6 @@ Trennzeichen Systemtrennzeichen() {
                      : std::string(vorgabe);
     };
     return {lies(LOCALE_SDECIMAL, ","), lies(LOCALE_STHOUSAND, ".")};
-}
-
-// Code points before a UTF-16 position.
-std::size_t Zeichen(std::wstring_view text, std::size_t bis) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < bis && i < text.size(); ++i) {
-        const auto z = static_cast<char16_t>(text[i]);
-        if (z < 0xDC00 || z >= 0xE000 || i == 0 ||
-            static_cast<char16_t>(text[i - 1]) < 0xD800 ||
-            static_cast<char16_t>(text[i - 1]) >= 0xDC00) {
-            ++n;
-        }
-    }
-    return n;
 }
 
 // AdjustWindowRectExForDpi came with Windows 10 1607.
@@ -86,6 +62,12 @@ constexpr DWORD kStil = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDRE
 constexpr DWORD kStilErweitert = WS_EX_CONTROLPARENT;
 
 }  // namespace
+
+using fenster::kAnker;
+using fenster::kAufBand;
+using fenster::kFeld;
+using fenster::kFlacherKnopf;
+using fenster::Plan;
 
 Hauptfenster::Hauptfenster(HINSTANCE instanz, std::filesystem::path einstellungen)
     : instanz_(instanz), logik_(*this, std::move(einstellungen), Systemtrennzeichen()) {
@@ -224,26 +206,6 @@ void Hauptfenster::ErzeugeSteuerelemente() {
     ansage_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0,
                               fenster_, nullptr, instanz_, nullptr);
 }
-
-void Hauptfenster::ErzeugeMenue() {
-    menue_ = CreatePopupMenu();
-    for (const Menueeintrag& e : kWaehrungsmenue) {
-        if (e.slot == 0) {
-            AppendMenuW(menue_, MF_SEPARATOR, 0, nullptr);
-        } else {
-            AppendMenuW(menue_, MF_STRING, static_cast<UINT_PTR>(MenueKennung(e.slot)),
-                        Breit(e.text.empty() ? e.name : e.text).c_str());
-        }
-    }
-    HMENU weitere = CreatePopupMenu();
-    for (const Menueeintrag& e : kWeitereMenue) {
-        AppendMenuW(weitere, MF_STRING, static_cast<UINT_PTR>(MenueKennung(e.slot)),
-                    Breit(e.text).c_str());
-    }
-    AppendMenuW(menue_, MF_POPUP, reinterpret_cast<UINT_PTR>(weitere),
-                Breit(kUntermenuetext).c_str());
-}
-
 void Hauptfenster::ErzeugeHinweise() {
     // Without an owner: Wine makes no window topmost that owns another, and
     // stay-on-top would be lost there. The tips still belong to the window's
@@ -312,62 +274,6 @@ void Hauptfenster::PasseLabelAn(HWND label) {
     SetWindowPos(label, nullptr, links, plan.top, groesse.cx, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(label, nullptr, TRUE);
 }
-
-void Hauptfenster::Male(HDC dc) {
-    RECT client{};
-    GetClientRect(fenster_, &client);
-    FillRect(dc, &client, grund_);
-    for (const Fensterzeile& z : kFensterzeilen) {
-        if (!z.band) continue;
-        const RECT r = Skaliert(BandLage(z.y), dpi_);
-        FillRect(dc, &r, band_);
-    }
-    for (const char* name : {"Bevel2", "Bevel1"}) {
-        RECT r = Skaliert(Plan(name).lage, dpi_);
-        DrawEdge(dc, &r, EDGE_ETCHED, BF_TOP);
-    }
-}
-
-void Hauptfenster::ZeichneKnopf(const DRAWITEMSTRUCT& d) {
-    HDC dc = d.hDC;
-    RECT r = d.rcItem;
-    FillRect(dc, &r, grund_);
-    const bool gedrueckt = (d.itemState & ODS_SELECTED) != 0;
-    if (gedrueckt) {
-        DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
-    } else if (heiss_ == d.hwndItem) {
-        DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
-    }
-    const int kennung = static_cast<int>(d.CtlID);
-    const int versatz = gedrueckt ? 1 : 0;
-    RECT innen = r;
-    OffsetRect(&innen, versatz, versatz);
-    if (kennung == Kennung(kHauptfensterPlan, "sbEingabe") ||
-        kennung == Kennung(kHauptfensterPlan, "sbAusgabe")) {
-        const std::wstring code =
-            Breit(knopfCodes_[kennung == Kennung(kHauptfensterPlan, "sbEingabe") ? 0 : 1]);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, farben_.text);
-        HGDIOBJ alt = SelectObject(dc, arialFett_);
-        DrawTextW(dc, code.c_str(), static_cast<int>(code.size()), &innen,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, alt);
-    } else {
-        const bool groesse = kennung == Kennung(kHauptfensterPlan, "sbGroesse");
-        const Bildinhalt bild = !groesse        ? Bildinhalt::Info
-                                : erweitertBild_ ? Bildinhalt::DreieckRechts
-                                                 : Bildinhalt::DreieckUnten;
-        ZeichneBild(dc, bild, innen, dpi_, farben_.text);
-    }
-    if ((d.itemState & ODS_FOCUS) != 0 && (d.itemState & ODS_NOFOCUSRECT) == 0) {
-        RECT fokus = r;
-        InflateRect(&fokus, -2, -2);
-        SetTextColor(dc, farben_.text);
-        SetBkColor(dc, farben_.grund);
-        DrawFocusRect(dc, &fokus);
-    }
-}
-
 void Hauptfenster::Zeige(int wie) {
     gezeigt_ = true;
     SetWindowTextW(fenster_, Breit(kFenstertitel).c_str());
@@ -383,20 +289,16 @@ void Hauptfenster::Platziere(int aeussereHoehe, bool mittig) {
     const int breite = Skaliert(kHauptfensterPlan.breite, dpi_);
     const int hoehe = Skaliert(aeussereHoehe - kRahmenhoehe, dpi_);
     const RECT aussen = Aussen(breite, hoehe, kStil, kStilErweitert, dpi_);
-    const int ab = aussen.right - aussen.left;
-    const int ah = aussen.bottom - aussen.top;
+    const Rand rahmen{-aussen.left, -aussen.top, aussen.right - breite, aussen.bottom - hoehe};
     RECT jetzt{};
     GetWindowRect(fenster_, &jetzt);
     MONITORINFO m{};
     m.cbSize = sizeof m;
     GetMonitorInfoW(MonitorFromWindow(fenster_, MONITOR_DEFAULTTONEAREST), &m);
-    const Rechteck flaeche = AlsRechteck(m.rcWork);
-    Rechteck ziel{jetzt.left, jetzt.top, ab, ah};
-    if (mittig) ziel = Mittig(ab, ah, flaeche);
-    // Later size changes keep the top-left corner unless the window would
-    // leave the screen.
-    const Punkt p = InFlaeche(ziel, flaeche);
-    SetWindowPos(fenster_, nullptr, p.x, p.y, ab, ah, SWP_NOZORDER | SWP_NOACTIVATE);
+    const std::optional<Punkt> bisher =
+        mittig ? std::nullopt : std::optional<Punkt>(Punkt{jetzt.left, jetzt.top});
+    const Rechteck r = Fensterlage(AlsRechteck(m.rcWork), breite, hoehe, rahmen, bisher);
+    SetWindowPos(fenster_, nullptr, r.x, r.y, r.breite, r.hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Hauptfenster::Vorab(MSG& n) {
@@ -426,234 +328,6 @@ bool Hauptfenster::Vorab(MSG& n) {
     }
     return IsDialogMessageW(fenster_, &n) != 0;
 }
-
-// The amount field.
-
-std::string Hauptfenster::Feldtext() const {
-    return Schmal(Fenstertext(feld_));
-}
-
-void Hauptfenster::SetzeFeldtext(const std::string& text) {
-    stumm_ = true;
-    SetWindowTextW(feld_, Breit(text).c_str());
-    stumm_ = false;
-}
-
-Feldzustand Hauptfenster::Feldstand() const {
-    const std::wstring text = Fenstertext(feld_);
-    DWORD anfang = 0, ende = 0;
-    SendMessageW(feld_, EM_GETSEL, reinterpret_cast<WPARAM>(&anfang),
-                 reinterpret_cast<LPARAM>(&ende));
-    const std::size_t a = Zeichen(text, anfang);
-    return {Schmal(text), a, Zeichen(text, ende) - a};
-}
-
-void Hauptfenster::ZeigeFormat() {
-    if (formatiert_) return;
-    rohtext_ = Feldtext();
-    formatiert_ = true;
-    SendMessageW(feld_, EM_SETLIMITTEXT, 0, 0);  // the grouped display may be longer
-    SetzeFeldtext(BetragsAnzeige(rohtext_, logik_.Stand().trennzeichen));
-    RueckeNachRechts();
-}
-
-void Hauptfenster::RueckeNachRechts() {
-    // An edit control keeps the alignment it was made with (Wine ignores a
-    // later ES_RIGHT); a left margin as wide as the free room puts the
-    // display against the right edge all the same.
-    const SIZE groesse = Textgroesse(feld_, feldschrift_, Fenstertext(feld_));
-    RECT innen{};
-    GetClientRect(feld_, &innen);
-    const int rand = Skaliert(2, dpi_);
-    const int frei = std::max(rand, static_cast<int>(innen.right - groesse.cx - rand - 1));
-    SendMessageW(feld_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(frei, rand));
-    InvalidateRect(feld_, nullptr, TRUE);
-}
-
-void Hauptfenster::ZeigeRoh() {
-    if (!formatiert_) return;
-    formatiert_ = false;
-    // Tab selects the whole text before the focus arrives; the raw text keeps
-    // that, so that what is typed replaces it, as in any dialog.
-    DWORD anfang = 0, ende = 0;
-    SendMessageW(feld_, EM_GETSEL, reinterpret_cast<WPARAM>(&anfang),
-                 reinterpret_cast<LPARAM>(&ende));
-    const bool alles = anfang == 0 && ende == static_cast<DWORD>(GetWindowTextLengthW(feld_));
-    SendMessageW(feld_, EM_SETMARGINS, EC_USEFONTINFO, 0);
-    SetzeFeldtext(rohtext_);
-    const LPARAM bis = alles ? -1 : GetWindowTextLengthW(feld_);
-    SendMessageW(feld_, EM_SETSEL, alles ? 0 : static_cast<WPARAM>(bis), bis);
-    SendMessageW(feld_, EM_SETLIMITTEXT, kMaxBetragslaenge, 0);
-}
-
-void Hauptfenster::FeldEinfuegen() {
-    // Shift+Insert and the field's own menu paste into the selection; what
-    // is then no number goes back, with a beep.
-    const std::string vorher = Feldtext();
-    DefSubclassProc(feld_, WM_PASTE, 0, 0);
-    long double wert = 0;
-    if (!LiesBetrag(Feldtext(), Betragsart::VomProgramm, logik_.Stand().trennzeichen, wert)) {
-        SetzeBetrag(vorher);
-        Piepe();
-    }
-}
-
-LRESULT Hauptfenster::Feld(HWND h, UINT m, WPARAM w, LPARAM l) {
-    switch (m) {
-        case WM_GETDLGCODE: {
-            // Enter is the field's own key (it clears the amount), not a
-            // default button's.
-            LRESULT code = DefSubclassProc(h, m, w, l);
-            const auto* n = reinterpret_cast<const MSG*>(l);
-            if (n != nullptr && (n->message == WM_KEYDOWN || n->message == WM_CHAR) &&
-                n->wParam == VK_RETURN) {
-                code |= DLGC_WANTMESSAGE;
-            }
-            return code;
-        }
-        case WM_CHAR: {
-            const auto z = static_cast<char32_t>(w);
-            const Tastenergebnis e = logik_.Taste(z, Feldstand());
-            switch (e.wirkung) {
-                case Tastenwirkung::Nichts:
-                case Tastenwirkung::Piepen:
-                    return 0;
-                case Tastenwirkung::Rueckschritt:
-                    return DefSubclassProc(h, WM_CHAR, VK_BACK, l);
-                case Tastenwirkung::Einfuegen:
-                    return DefSubclassProc(h, WM_CHAR, static_cast<WPARAM>(e.zeichen), l);
-            }
-            return 0;
-        }
-        case WM_PASTE:
-            FeldEinfuegen();
-            return 0;
-        case WM_LBUTTONDBLCLK:
-            logik_.Einfuegen();
-            return 0;
-        case WM_SETFOCUS:
-            ZeigeRoh();
-            break;
-        case WM_KILLFOCUS: {
-            // Another window or a menu taking the input leaves the field as it is.
-            const auto neu = reinterpret_cast<HWND>(w);
-            if (neu != nullptr && GetAncestor(neu, GA_ROOT) == fenster_) {
-                LRESULT r = DefSubclassProc(h, m, w, l);
-                ZeigeFormat();
-                return r;
-            }
-            break;
-        }
-        default:
-            break;
-    }
-    return DefSubclassProc(h, m, w, l);
-}
-
-void Hauptfenster::MarkiereImMenue(HMENU weitere) {
-    // The caller's currency is highlighted, so that the arrow keys go on from
-    // it, as in the Qt window; a further currency highlights the submenu's
-    // entry. A popup menu offers no call for this: it is as many Down keys,
-    // which its loop takes from the queue before anything else, as there
-    // are entries that can be picked up to it.
-    const UINT gesucht = static_cast<UINT>(MenueKennung(menueSlot_));
-    const bool imUntermenue = GetMenuState(weitere, gesucht, MF_BYCOMMAND) != static_cast<UINT>(-1);
-    int schritte = 0;
-    for (int i = 0; i < GetMenuItemCount(menue_); ++i) {
-        const bool untermenue = GetSubMenu(menue_, i) != nullptr;
-        // For a submenu the state's high byte is its number of entries.
-        const UINT zustand = GetMenuState(menue_, static_cast<UINT>(i), MF_BYPOSITION) &
-                             (untermenue ? 0xFFu : 0xFFFFu);
-        if ((zustand & (MF_SEPARATOR | MF_DISABLED | MF_GRAYED)) != 0) continue;
-        ++schritte;
-        if (untermenue ? imUntermenue : GetMenuItemID(menue_, i) == gesucht) {
-            for (int k = 0; k < schritte; ++k) PostMessageW(fenster_, WM_KEYDOWN, VK_DOWN, 0);
-            return;
-        }
-    }
-}
-
-LRESULT Hauptfenster::Anker(HWND h, UINT m, WPARAM w, LPARAM l) {
-    // A right-button-up on the hidden button opens the currency menu at its
-    // point, as a popup menu attached to a control does.
-    if (m == WM_RBUTTONUP) {
-        POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-        ClientToScreen(h, &p);
-        const int anzahl = GetMenuItemCount(menue_);
-        HMENU weitere = GetSubMenu(menue_, anzahl - 1);
-        for (HMENU menue : {menue_, weitere}) {
-            for (int i = 0; i < GetMenuItemCount(menue); ++i) {
-                const UINT kennung = GetMenuItemID(menue, i);
-                if (kennung == static_cast<UINT>(-1) || kennung == 0) continue;
-                CheckMenuItem(menue, kennung,
-                              MF_BYCOMMAND | (static_cast<int>(kennung) == MenueKennung(menueSlot_)
-                                                  ? MF_CHECKED
-                                                  : MF_UNCHECKED));
-            }
-        }
-        MarkiereImMenue(weitere);
-        TrackPopupMenuEx(menue_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, p.x, p.y,
-                         fenster_, nullptr);
-        return 0;
-    }
-    return DefSubclassProc(h, m, w, l);
-}
-
-LRESULT Hauptfenster::Knopf(HWND h, UINT m, WPARAM w, LPARAM l) {
-    switch (m) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            // A click does not take the keys from where they were; only Tab
-            // brings the focus to a flat button.
-            vorKlick_ = GetFocus();
-            break;
-        case WM_LBUTTONUP: {
-            const LRESULT r = DefSubclassProc(h, m, w, l);
-            if (vorKlick_ != nullptr && vorKlick_ != h && IsWindow(vorKlick_) && GetFocus() == h) {
-                SetFocus(vorKlick_);
-            }
-            vorKlick_ = nullptr;
-            return r;
-        }
-        case WM_MOUSEMOVE:
-            // Flat until the mouse is over it.
-            if (heiss_ != h) {
-                if (heiss_ != nullptr) InvalidateRect(heiss_, nullptr, TRUE);
-                heiss_ = h;
-                TRACKMOUSEEVENT t{sizeof t, TME_LEAVE, h, 0};
-                TrackMouseEvent(&t);
-                InvalidateRect(h, nullptr, TRUE);
-            }
-            break;
-        case WM_MOUSELEAVE:
-            if (heiss_ == h) heiss_ = nullptr;
-            InvalidateRect(h, nullptr, TRUE);
-            break;
-        case WM_GETDLGCODE: {
-            // Enter presses the button, as Space does.
-            LRESULT code = DefSubclassProc(h, m, w, l);
-            const auto* n = reinterpret_cast<const MSG*>(l);
-            if (n != nullptr && n->message == WM_KEYDOWN && n->wParam == VK_RETURN) {
-                code |= DLGC_WANTMESSAGE;
-            }
-            return code;
-        }
-        case WM_KEYDOWN:
-            if (w == VK_RETURN) {
-                SendMessageW(fenster_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(h), BN_CLICKED),
-                             reinterpret_cast<LPARAM>(h));
-                return 0;
-            }
-            break;
-        case WM_CHAR:
-            if (w == VK_RETURN) return 0;
-            break;
-        default:
-            break;
-    }
-    return DefSubclassProc(h, m, w, l);
-}
-
 LRESULT CALLBACK Hauptfenster::Kindprozedur(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
                                             DWORD_PTR daten) {
     auto* selbst = reinterpret_cast<Hauptfenster*>(daten);
@@ -719,11 +393,9 @@ void Hauptfenster::Befehl(int kennung, int art, HWND kind) {
         return;
     }
     if (art == STN_DBLCLK) {
-        // A result copies where its hint says so; the drachma's has none.
-        const Element* e = PlanVon(kind);
-        for (std::size_t i = 0; e != nullptr && !e->hinweis.empty() && i < ergebnisse_.size(); ++i) {
+        for (std::size_t i = 0; i < ergebnisse_.size(); ++i) {
             if (ergebnisse_[i] == kind) {
-                logik_.Kopiere(i);
+                logik_.ErgebnisDoppelklick(i);
                 return;
             }
         }
@@ -835,29 +507,7 @@ LRESULT Hauptfenster::Verarbeite(UINT m, WPARAM w, LPARAM l) {
     }
     return DefWindowProcW(fenster_, m, w, l);
 }
-
 // What the logic shows.
-
-std::string Hauptfenster::Betrag() const {
-    return formatiert_ ? rohtext_ : Feldtext();
-}
-
-void Hauptfenster::SetzeBetrag(const std::string& roh) {
-    if (roh == Betrag()) return;
-    if (formatiert_) {
-        rohtext_ = roh;
-        SetzeFeldtext(BetragsAnzeige(rohtext_, logik_.Stand().trennzeichen));
-        RueckeNachRechts();
-    } else {
-        SetzeFeldtext(roh);
-        // The cursor after the text, as typing would leave it.
-        SendMessageW(feld_, EM_SETSEL, static_cast<WPARAM>(-1), -1);
-        const int n = GetWindowTextLengthW(feld_);
-        SendMessageW(feld_, EM_SETSEL, static_cast<WPARAM>(n), n);
-    }
-    logik_.BetragGeaendert();
-}
-
 void Hauptfenster::ZeigeErgebnis(std::size_t index, const std::string& text) {
     SetWindowTextW(ergebnisse_[index], Breit(text).c_str());
     PasseLabelAn(ergebnisse_[index]);
@@ -895,14 +545,6 @@ void Hauptfenster::ZeigeFremdwaehrung(std::size_t n, const std::string& name,
     PasseLabelAn(fremdCodes_[n]);
     PasseLabelAn(fremdNamen_[n]);
 }
-
-void Hauptfenster::ZeigeFremdMenueeintrag(std::size_t n, const std::string& text, bool trenner) {
-    const UINT kennung = static_cast<UINT>(MenueKennung(kErsterFremdSlot + static_cast<int>(n)));
-    const std::wstring breit = Breit(text);
-    ModifyMenuW(menue_, kennung, MF_BYCOMMAND | (trenner ? MF_SEPARATOR : MF_STRING), kennung,
-                trenner ? nullptr : breit.c_str());
-}
-
 void Hauptfenster::SetzeHoehe(int aeussereHoehe) {
     aeussereHoehe_ = aeussereHoehe;
     if (gezeigt_) Platziere(aeussereHoehe_, false);
@@ -914,13 +556,6 @@ void Hauptfenster::ZeigeGroessenbild(bool erweitert, const std::string& zugName)
     SetWindowTextW(k, Breit(zugName).c_str());
     InvalidateRect(k, nullptr, TRUE);
 }
-
-void Hauptfenster::OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) {
-    menueSlot_ = aktuellerSlot;
-    PostMessageW(Kind(aufrufer == Waehrungsknopf::Eingabe ? "Button1" : "Button2"), WM_RBUTTONUP,
-                 0, MAKELPARAM(0, 0));
-}
-
 void Hauptfenster::SetzeImmerOben(bool an) {
     // Applied once the dialog has returned: a change made from inside its OK
     // is lost under Wine.
@@ -1019,5 +654,4 @@ void Hauptfenster::Ansagen(const std::string& text) {
     ansagetext_ = text;
     SetTimer(fenster_, kAnsageUhr, 500, nullptr);
 }
-
 }  // namespace ww::win32

@@ -91,6 +91,8 @@ private:
     void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) override;
     void SetzeImmerOben(bool an) override;
     void OeffneInfo() override;
+    // Windows lets a program keep itself on top and place its windows.
+    Fensterregie Regie() const override { return Fensterregie::Programm; }
     void Piepe() override;
     void ZeigeFehler(const std::string& meldung) override;
     void InZwischenablage(const std::string& text) override;

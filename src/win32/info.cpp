@@ -345,12 +345,11 @@ private:
             RECT haupt{};
             GetWindowRect(eigner_, &haupt);
             const int skala = MulDiv(static_cast<int>(dpi_), 100, static_cast<int>(kStandardDpi));
-            lage = InfoLage(AlsRechteck(haupt), s.cx, flaeche.y + flaeche.hoehe, skala);
+            lage = Infoplatz(AlsRechteck(haupt), s.cx, s.cy, flaeche, skala);
         } else {
             const Rechteck mitte = Mittig(s.cx, s.cy, flaeche);
-            lage = {mitte.x, mitte.y};
+            lage = InFlaeche(mitte, flaeche);
         }
-        lage = InFlaeche({lage.x, lage.y, s.cx, s.cy}, flaeche);
         SetWindowPos(dialog_, nullptr, lage.x, lage.y, s.cx, s.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
@@ -447,6 +446,11 @@ private:
 
     void ZeigeImmerOben(bool an) override {
         SendMessageW(Steuer("chbOnTop"), BM_SETCHECK, an ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+
+    void BeschrifteImmerOben(const std::string& text, const std::string& beschreibung) override {
+        SetWindowTextW(Steuer("chbOnTop"), Breit(text).c_str());
+        SetzeZugBeschreibung(Steuer("chbOnTop"), beschreibung);
     }
 
     void ZeigeAdressen(const std::string& url, const std::string& firma,

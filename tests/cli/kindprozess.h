@@ -26,6 +26,25 @@ std::optional<int> StarteKind(const std::filesystem::path& programm,
                               const std::filesystem::path& fehler, const std::string& lcAll,
                               std::string& grund);
 
+// Windows only: runs `programm` like StarteKind, but with a fresh screen buffer
+// of this process's console as its standard output and another as its
+// standard error, and reads back what each shows: its lines without trailing
+// spaces, each ending in "\n". Nothing where the system has no such console
+// (`grund` says why).
+struct KonsolenLauf {
+    int status = -1;
+    std::string aus;
+    std::string fehler;
+};
+std::optional<KonsolenLauf> StarteKindAnKonsole(const std::filesystem::path& programm,
+                                                const std::vector<std::string>& argumente,
+                                                const std::filesystem::path& ein,
+                                                std::string& grund);
+
+// Whether a console takes characters, not bytes (Windows), so that
+// StarteKindAnKonsole can run.
+bool KonsoleNimmtZeichen();
+
 // Whether the child's separators follow `lcAll` (not so on Windows).
 bool TrennzeichenAusLcAll();
 

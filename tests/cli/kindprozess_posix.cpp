@@ -41,8 +41,7 @@ std::optional<int> StarteKind(const fs::path& programm, const std::vector<std::s
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addopen(&aktionen, 0, ein.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
+    posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     pid_t pid = 0;
@@ -57,12 +56,22 @@ std::optional<int> StarteKind(const fs::path& programm, const std::vector<std::s
     return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
 }
 
+bool KonsoleNimmtZeichen() {
+    return false;
+}
+
 bool TrennzeichenAusLcAll() {
     return true;
 }
 
 std::optional<fs::path> VollesGeraet() {
     return fs::exists("/dev/full") ? std::optional<fs::path>("/dev/full") : std::nullopt;
+}
+
+std::optional<KonsolenLauf> StarteKindAnKonsole(const fs::path&, const std::vector<std::string>&,
+                                                const fs::path&, std::string& grund) {
+    grund = "a terminal takes bytes: the tool writes to it what it writes to a file";
+    return std::nullopt;
 }
 
 }  // namespace ww::test

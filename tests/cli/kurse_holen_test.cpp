@@ -198,7 +198,9 @@ TEST_F(KurseHolen, UnlesbareQuelleAendertNichts) {
     for (const std::string& quelle : quellen) {
         const Lauf lauf = Starte({"--kurse-holen", "--quelle", quelle});
         EXPECT_EQ(lauf.status, 1) << quelle;
-        EXPECT_NE(lauf.fehler.find(quelle), std::string::npos) << lauf.fehler;
+        // A file is named by its path, an address by its host.
+        const std::string genannt = quelle.starts_with("http://") ? "127.0.0.1" : quelle;
+        EXPECT_NE(lauf.fehler.find(genannt), std::string::npos) << lauf.fehler;
         EXPECT_NE(lauf.fehler.find("; nichts gespeichert"), std::string::npos) << lauf.fehler;
         EXPECT_EQ(LiesDatei(ini_), kEinstellungen);
     }

@@ -78,7 +78,7 @@ TEST_P(BetragGruppiert, LiestNurEchteDreiergruppen) {
         } catch (const ww::KonvertierungsFehler& f) {
             // The message quotes the text as it was given, never the text without groups.
             EXPECT_EQ(std::string(f.what()),
-                      "'" + MitSichtbaremNul(g.text) + "' ist kein gültiger Gleitkommawert");
+                      "'" + Sichtbar(g.text) + "' ist kein gültiger Gleitkommawert");
         }
         return;
     }
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "liste.csv, Zeile 1: Feld 3: '\"100\"x' ist kein gültiger Gleitkommawert\n"},
         CsvFall{"SteuerzeichenSichtbar", kSemikolon3, std::string("1;a;1\0\x1b[2J\n", 11),
                 std::string("1;a;1\0\x1b[2J\n", 11),
-                "liste.csv, Zeile 1: Feld 3: '1\\0\\x1B[2J' ist kein gültiger Gleitkommawert\n"},
+                "liste.csv, Zeile 1: Feld 3: '1\\x00\\x1B[2J' ist kein gültiger Gleitkommawert\n"},
         // A line break inside quotes belongs to the field; the record's number is its first line.
         CsvFall{"ZeilenumbruchImZitat", kSemikolon3,
                 "1;\"Notiz\r\nzweite Zeile\";100\r\n2;\"x\n\";y\n3;c;300\n",
@@ -234,6 +234,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "1E4931\n",
                 "1E4931\n",
                 "liste.csv, Zeile 1: Feld 1: Gleitkommaüberlauf\n"},
+        // A spreadsheet's "sep=;" line is passed through and is no title row.
+        CsvFall{"TrennerHinweisVorKopfzeile", Mit(kSemikolon3, {"--kopfzeile", "--anhaengen"}),
+                "sep=;\r\nNr;Text;DM\r\n1;a;100\r\n",
+                "sep=;\r\nNr;Text;DM;EUR\r\n1;a;100;51,13\r\n", ""},
+        CsvFall{"TrennerHinweisOhneKopfzeile", kSemikolon3, "SEP=;\n1;a;100\nsep=;\n",
+                "SEP=;\n1;a;51,13\nsep=;\n",
+                "liste.csv, Zeile 3: Feld 3 fehlt, die Zeile hat nur 2 Felder\n"},
+        CsvFall{"TrennerHinweisNachBom", Mit(kSemikolon3, {"--kopfzeile", "--anhaengen"}),
+                "\xEF\xBB\xBFsep=;\nNr;Text;DM\n1;a;100\n",
+                "\xEF\xBB\xBFsep=;\nNr;Text;DM;EUR\n1;a;100;51,13\n", ""},
+        CsvFall{"TrennerHinweisNenntAnderen", kSemikolon3, "sep=\t\n1;a;100\n",
+                "sep=\t\n1;a;51,13\n",
+                "liste.csv, Zeile 1: die Datei nennt '\\x09' als Feldtrenner (sep=\\x09), gelesen "
+                "wird mit --trenner ';'\n"},
+        CsvFall{"TrennerHinweisGanzeZeilen",
+                {"--kopfzeile"},
+                "sep=;\nBetrag\n100\n",
+                "sep=;\nBetrag\n51,13\n",
+                ""},
         // The BOM stays in front of the first line and is no part of its first field.
         CsvFall{"Bom",
                 {"--feld", "1", "--trenner", ";"},
@@ -303,6 +322,33 @@ TEST(FeldmodusKodierung, Cp1252BleibtCp1252) {
               "liste.csv, Zeile 1: Feld 2: '\u20ac5' ist kein gültiger Gleitkommawert\n");
 }
 
+// A separator that Windows-1252 lacks would come out as another character, one
+// that does not read back: the records from where the input shows itself to be
+// Windows-1252 stay unchanged, with one message, and whole lines are error lines.
+TEST(FeldmodusKodierung, TrennzeichenAusserhalbVonCp1252) {
+    const Auftrag a = Vorbereitet({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";",
+                                   "--tausender", "\u202f"});
+    const std::string meldung =
+        "das Tausendertrennzeichen U+202F gibt es in Windows-1252, der Kodierung der Eingabe, "
+        "nicht; alles ab hier unverändert ausgegeben\n";
+    const std::string ein = "K\xe4se;1955,83\r\nx;100\r\n";
+    EXPECT_EQ(Lauf(a, ein, 0, Kodierung::Cp1252),
+              (Ergebnis{ein, "liste.csv, Zeile 1: " + meldung, false}));
+    EXPECT_EQ(Lauf(a, "1;1955,83\nK\xe4se;100\n2;100\n", 1),
+              (Ergebnis{"1;1\u202f000,00\nK\xe4se;100\n2;100\n", "liste.csv, Zeile 2: " + meldung,
+                        false}));
+    // In UTF-8 it is a character like any other.
+    EXPECT_EQ(Lauf(a, "K\u00e4se;1955,83\n"), (Ergebnis{"K\u00e4se;1\u202f000,00\n", "", true}));
+
+    const Auftrag ganz = Vorbereitet({"--von", "DEM", "--nach", "EUR", "--dezimal", "\u066b"});
+    EXPECT_EQ(Lauf(ganz, "100\n200\n", 0, Kodierung::Cp1252),
+              (Ergebnis{"Fehler: das Dezimaltrennzeichen U+066B gibt es in Windows-1252, der "
+                        "Kodierung der Eingabe, nicht\n"
+                        "Fehler: das Dezimaltrennzeichen U+066B gibt es in Windows-1252, der "
+                        "Kodierung der Eingabe, nicht\n",
+                        "", false}));
+}
+
 TEST(GanzeZeilenKodierung, Cp1252FehlerzeileInCp1252) {
     const Auftrag a = Vorbereitet({"--von", "DEM", "--nach", "EUR"});
     EXPECT_EQ(Lauf(a, "\xe4\n", 0, Kodierung::Cp1252).aus,
@@ -327,6 +373,56 @@ TEST(Kodierung, Utf8InStueckenWieAmStueck) {
     std::string zurueck;
     HaengeUtf8AlsCp1252An(zurueck, AlsUtf8(alle, Kodierung::Cp1252));
     EXPECT_EQ(zurueck, alle);
+}
+
+// UTF-16 as spreadsheets export it: recognised with and without its byte order
+// mark, read in pieces of any size, written back byte for byte, lone
+// surrogates included.
+TEST(Kodierung, Utf16HinUndZurueck) {
+    const auto u16 = [](std::u16string_view text, bool le) {
+        std::string aus;
+        for (const char16_t e : text) {
+            const char hoch = static_cast<char>(e >> 8), tief = static_cast<char>(e & 0xFF);
+            aus += le ? tief : hoch;
+            aus += le ? hoch : tief;
+        }
+        return aus;
+    };
+    const std::u16string text = u"Nr;K\u00e4se \u20ac;1.955,83\r\n\U0001F600;\xDC00x;\xD800\r\n";
+    for (const bool le : {true, false}) {
+        const Utf16 art = le ? Utf16::Le : Utf16::Be;
+        for (const std::u16string& ein : {u"\xFEFF" + text, text}) {
+            const std::string bytes = u16(ein, le);
+            EXPECT_EQ(ErkenneUtf16(bytes), art) << le;
+            for (const std::size_t stueck : {std::size_t{1}, std::size_t{3}, bytes.size()}) {
+                Utf16Leser leser(art);
+                std::string utf8;
+                for (std::size_t i = 0; i < bytes.size(); i += stueck) {
+                    leser.Weiter(std::string_view(bytes).substr(i, stueck), utf8);
+                }
+                leser.Ende(utf8);
+                EXPECT_EQ(utf8.substr(0, ein.size() == text.size() ? 0 : 3),
+                          ein.size() == text.size() ? "" : "\xEF\xBB\xBF");
+                EXPECT_NE(utf8.find("K\u00e4se \u20ac;1.955,83\r\n\U0001F600;"), std::string::npos);
+                std::string zurueck;
+                HaengeAlsUtf16An(zurueck, utf8, art);
+                EXPECT_TRUE(zurueck == bytes) << "pieces of " << stueck;
+            }
+        }
+    }
+    // An odd last byte is no character.
+    Utf16Leser leser(Utf16::Le);
+    std::string utf8;
+    leser.Weiter(std::string("1\0x", 3), utf8);
+    leser.Ende(utf8);
+    EXPECT_EQ(utf8, "1\uFFFD");
+    // Text in one byte per character is none, a stray NUL or two included.
+    for (const std::string& kein : {std::string("1\0002\n", 4), std::string("K\xe4se;100\r\n"),
+                                    std::string("\xEF\xBB\xBF"
+                                                "1"),
+                                    std::string("1"), std::string()}) {
+        EXPECT_EQ(ErkenneUtf16(kein), Utf16::Nein) << ::testing::PrintToString(kein);
+    }
 }
 
 // --- Round trip ---------------------------------------------------------------

@@ -1,12 +1,16 @@
 // End-to-end tests of wechselwerk-umrechnen: the built tool is run as a child
 // process with a file as standard input, and its output and status are checked.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kindprozess.h"
@@ -110,9 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
              "100\r\n\r\n1955,83\r\n-5", kDemErgebnis, 0},
         Fall{"LeereEingabe", Deutsch({"--von", "DEM", "--nach", "EUR"}), "", "", 0},
         // Only the parser's own spaces are skipped; everything else stays in the amount.
-        Fall{"ZeileWieSieSteht", Deutsch({"--von", "DEM", "--nach", "EUR"}), " 100 \n\t100\n1\r0\n",
-             "51,13\nFehler: '\t100' ist kein gültiger Gleitkommawert\n"
-             "Fehler: '1\r0' ist kein gültiger Gleitkommawert\n",
+        // Control characters in an error line are written visibly, one form for all.
+        Fall{"ZeileWieSieSteht", Deutsch({"--von", "DEM", "--nach", "EUR"}),
+             " 100 \n\t100\n1\r0\n\x1b[2J\u009b1\n",
+             "51,13\nFehler: '\\x09100' ist kein gültiger Gleitkommawert\n"
+             "Fehler: '1\\x0D0' ist kein gültiger Gleitkommawert\n"
+             "Fehler: '\\x1B[2J\\x9B1' ist kein gültiger Gleitkommawert\n",
              1},
         Fall{"SlotNummerUndCodeKlein", Deutsch({"--von", "2", "--nach", "itl", "100"}), "",
              "98.999,91\n", 0},
@@ -162,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
              "\"1,50\",\"2.904,41\"\n", 0},
         // The whole text, not only what stands before the NUL.
         Fall{"NulSichtbar", Deutsch({"--von", "DEM", "--nach", "EUR"}), std::string("1\0002\n", 4),
-             "Fehler: '1\\02' ist kein gültiger Gleitkommawert\n", 1},
+             "Fehler: '1\\x002' ist kein gültiger Gleitkommawert\n", 1},
         // Each line keeps its own line end, on Windows as well.
         Fall{"FeldmodusBehaeltZeilenenden",
              Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
@@ -172,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
              "a;100\rb;200\rc;300", "a;51,13\rb;102,26\rc;153,39\r", 0},
         // An LF is no line end where CR alone ends the lines.
         Fall{"NurCr", Deutsch({"--von", "DEM", "--nach", "EUR"}), "100\r1\n2\r-5",
-             "51,13\rFehler: '1\n2' ist kein gültiger Gleitkommawert\r-2,56\r", 1},
+             "51,13\rFehler: '1\\x0A2' ist kein gültiger Gleitkommawert\r-2,56\r", 1},
         Fall{"KopfzeileBleibt", Deutsch({"--von", "DEM", "--nach", "EUR", "--kopfzeile"}),
              "Betrag DM\r\n100\r\n", "Betrag DM\n51,13\n", 0},
         Fall{"DoppelstrichBeendetOptionen",
@@ -238,6 +245,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlbedienung{"KursKeineZahl",
                       {"--von", "DEM", "--nach", "EUR", "--kurse", "1:x:3"},
                       "--kurse: 'x' ist kein gültiger Gleitkommawert"},
+        // Whatever a message quotes of the command line, its control characters show.
+        Fehlbedienung{"KursMitSteuerzeichen",
+                      {"--von", "DEM", "--nach", "EUR", "--kurse", "1:\x1b[31m\u009b:3"},
+                      "--kurse: '\\x1B[31m\\x9B' ist kein gültiger Gleitkommawert"},
+        Fehlbedienung{"OptionMitSteuerzeichen",
+                      {"--von", "DEM", "--nach", "EUR", "--x\a"},
+                      "unbekannte Option '--x\\x07'"},
+        Fehlbedienung{"BetragMitSteuerzeichen",
+                      {"--von", "DEM", "--nach", "EUR", "1\x1b", "--datei", "-"},
+                      "('1\\x1B')"},
         Fehlbedienung{"KursZuGross",
                       {"--von", "DEM", "--nach", "EUR", "--kurse", "1:1E400:3"},
                       "--kurse: '1E400' ist zu groß"},
@@ -317,6 +334,21 @@ TEST_F(Umrechnen, HilfeGehtNachStandardausgabe) {
     }
 }
 
+// What the help says of a table is what the tool does with one: a quoted amount
+// is converted and stays quoted, a last line without its line end gets one.
+TEST_F(Umrechnen, HilfeSagtWasDasWerkzeugTut) {
+    const std::string hilfe = Starte({"--hilfe"}).aus;
+    EXPECT_EQ(hilfe.find("nie umgerechnet"), std::string::npos);
+    EXPECT_NE(hilfe.find("Ein Betrag in Anführungszeichen (\"1.955,83\") wird\n  umgerechnet"),
+              std::string::npos);
+    EXPECT_NE(hilfe.find("fehlt es\n  der letzten Zeile, bekommt sie eines"), std::string::npos);
+    const Lauf lauf =
+        Starte(Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
+               "a;\"1.955,83\"\r\nb;100");
+    EXPECT_EQ(lauf.aus, "a;\"1.000,00\"\r\nb;51,13\r\n");
+    EXPECT_EQ(lauf.status, 0);
+}
+
 // --kopfzeile leaves the first line as it is except where the lines get new
 // fields, so that each column keeps its title; the help names both cases.
 TEST_F(Umrechnen, KopfzeileWieInDerHilfe) {
@@ -369,6 +401,41 @@ TEST_F(Umrechnen, HilfeAufVollePlatte) {
     for (const char* option : {"--hilfe", "--version"}) {
         const Lauf lauf = Starte({option}, "", "C", WW_UMRECHNEN, *voll);
         EXPECT_EQ(lauf.status, 1) << option;
+    }
+}
+
+// A console is given characters, whatever its code page: a Windows-1252 price
+// list, its error lines and the tool's own messages show as they read there,
+// while a file gets the Windows-1252 bytes (DateienNacheinanderJeInIhrerKodierung).
+TEST_F(Umrechnen, KonsoleZeigtWasDieEingabeMeint) {
+    if (!ww::test::KonsoleNimmtZeichen()) GTEST_SKIP() << "a terminal takes bytes";
+    struct Konsolenfall {
+        std::vector<std::string> argumente;
+        std::string eingabe, aus, fehler;
+        int status;
+    };
+    const std::vector<Konsolenfall> faelle = {
+        {Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "2", "--trenner", ";"}),
+         "M\xfcnze;100\r\nK\xe4se;\xe4\x1b\r\n", "M\u00fcnze;51,13\nK\u00e4se;\u00e4\x1b\n",
+         "wechselwerk-umrechnen: Standardeingabe, Zeile 2: Feld 2: '\u00e4\\x1B' ist kein "
+         "g\u00fcltiger Gleitkommawert\n",
+         1},
+        {Deutsch({"--von", "DEM", "--nach", "EUR"}), "M\xfcnze\n1955,83\n",
+         "Fehler: 'M\u00fcnze' ist kein g\u00fcltiger Gleitkommawert\n1.000,00\n", "", 1},
+        {Deutsch({"--von", "DEM", "--nach", "EUR", "--kurse", "1:\x1b:3"}), "", "",
+         "wechselwerk-umrechnen: --kurse: '\\x1B' ist kein g\u00fcltiger Gleitkommawert\n", 2},
+    };
+    for (const Konsolenfall& f : faelle) {
+        SchreibeDatei(dir_ / "ein", f.eingabe);
+        std::string grund;
+        const auto lauf =
+            ww::test::StarteKindAnKonsole(WW_UMRECHNEN, f.argumente, dir_ / "ein", grund);
+        ASSERT_TRUE(lauf) << grund;
+        EXPECT_EQ(lauf->aus, f.aus);
+        // The usage that follows an option's error is the same text as ever.
+        const std::size_t aufruf = lauf->fehler.find("Aufruf:");
+        EXPECT_EQ(lauf->fehler.substr(0, aufruf), f.fehler);
+        EXPECT_EQ(lauf->status, f.status);
     }
 }
 
@@ -467,8 +534,9 @@ TEST_F(Umrechnen, UeberlangeZeileImFeldmodusUnveraendert) {
     EXPECT_EQ(lauf.status, 1);
 }
 
-// Text in quotes is never converted: neither after the first MiB of a record
-// nor when the quote never closes, which is said with the line it opened on.
+// Text in quotes splits into no fields or lines of its own, so nothing of it is
+// converted after the first MiB of a record, nor when the quote never closes,
+// which is said with the line it opened on.
 TEST_F(Umrechnen, ZitierterTextBleibtUnveraendert) {
     const auto argumente =
         Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "3", "--trenner", ";"});
@@ -486,6 +554,42 @@ TEST_F(Umrechnen, ZitierterTextBleibtUnveraendert) {
               "wechselwerk-umrechnen: Standardeingabe, Zeile 1: Anführungszeichen aus Zeile 1 "
               "wird nie geschlossen, alles ab hier unverändert ausgegeben\n");
     EXPECT_EQ(lauf.status, 1);
+}
+
+// Price lists as spreadsheets export them: the "sep=;" line some write first
+// is no title, and a "Unicode" export (UTF-16, with or without byte order mark)
+// comes back in UTF-16.
+TEST_F(Umrechnen, PreislisteAusTabellenkalkulation) {
+    const auto argumente = Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "3", "--trenner",
+                                    ";", "--kopfzeile", "--anhaengen"});
+    Lauf lauf = Starte(argumente, "sep=;\r\nNr;Artikel;DM\r\n1;Tisch;1.955,83\r\n");
+    EXPECT_EQ(lauf.aus, "sep=;\r\nNr;Artikel;DM;EUR\r\n1;Tisch;1.955,83;1.000,00\r\n");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+
+    const auto utf16 = [](std::string_view ascii, bool le, bool bom) {
+        std::string aus = bom ? (le ? "\xFF\xFE" : "\xFE\xFF") : "";
+        for (const char c : ascii) {
+            aus += le ? std::string{c, '\0'} : std::string{'\0', c};
+        }
+        return aus;
+    };
+    // Tab-separated, as the "Unicode text" export is.
+    const auto tabulator =
+        Deutsch({"--von", "DEM", "--nach", "EUR", "--feld", "3", "--kopfzeile", "--anhaengen"});
+    for (const bool le : {true, false}) {
+        const std::string umlaut = le ? std::string("\xE4\0", 2) : std::string("\0\xE4", 2);
+        for (const bool bom : {true, false}) {
+            lauf = Starte(tabulator, utf16("Nr\tArtikel\tDM\r\n1\tTisch\t1.955,83\r\n", le, bom) +
+                                         utf16("2\tK", le, false) + umlaut +
+                                         utf16("se\t100\r\n", le, false));
+            EXPECT_EQ(lauf.aus,
+                      utf16("Nr\tArtikel\tDM\tEUR\r\n1\tTisch\t1.955,83\t1.000,00\r\n", le, bom) +
+                          utf16("2\tK", le, false) + umlaut +
+                          utf16("se\t100\t51,13\r\n", le, false))
+                << le << bom;
+            EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        }
+    }
 }
 
 // A settings file as the old program wrote it: Windows-1252, CR LF.
@@ -562,6 +666,85 @@ TEST_F(Umrechnen, UnbrauchbareEinstellungsdatei_HinweisUndStandardkurse) {
         EXPECT_EQ(lauf.aus, "1,00\n");
         EXPECT_NE(lauf.fehler.find("ist größer als 1 MiB"), std::string::npos) << lauf.fehler;
     }
+}
+
+#ifndef _WIN32
+// Another user's Talvo.ini, planted while the directory was open to others,
+// is not used: beside the program the tool says so and takes the defaults,
+// named with --einstellungen it refuses.
+TEST_F(Umrechnen, FremdeEinstellungsdatei_HinweisUndStandardkurse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+    const fs::path kopie = dir_ / fs::path(WW_UMRECHNEN).filename();
+    fs::copy_file(WW_UMRECHNEN, kopie);
+    const fs::path datei = dir_ / "Talvo.ini";
+    SchreibeDatei(datei, "[Kurse]\r\nEins=999\r\n");
+    ASSERT_EQ(::chown(datei.c_str(), 1001, 1001), 0);
+
+    Lauf lauf = Starte(Deutsch({"--von", "USD", "--nach", "EUR", "1,1718"}), "", "C", kopie);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "1,00\n");
+    EXPECT_NE(lauf.fehler.find("gehört einem anderen Benutzer"), std::string::npos) << lauf.fehler;
+
+    lauf = Starte(
+        Deutsch({"--von", "USD", "--nach", "EUR", "--einstellungen", datei.string(), "1,1718"}));
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_NE(lauf.fehler.find("gehört einem anderen Benutzer"), std::string::npos) << lauf.fehler;
+}
+#endif
+
+// A rate in the file that --kurse would refuse is not used: the default
+// rate, and the tool says which one it left aside.
+TEST_F(Umrechnen, UngueltigerKursInDerDatei_StandardkursUndHinweis) {
+    const fs::path datei = dir_ / "eigene.ini";
+    for (const char* kurs : {"-1", "0", "1e-320"}) {
+        SchreibeDatei(datei, std::string("[Kurse]\r\nEins=") + kurs + "\r\n");
+        const std::string name = datei.string();
+        for (const auto& [von, nach] : {std::pair{"USD", "EUR"}, std::pair{"EUR", "USD"}}) {
+            const Lauf lauf =
+                Starte(Deutsch({"--von", von, "--nach", nach, "--einstellungen", name, "100"}));
+            EXPECT_EQ(lauf.status, 0) << kurs << lauf.fehler;
+            EXPECT_EQ(lauf.aus, std::string(von) == "USD" ? "85,34\n" : "117,18\n") << kurs;
+            EXPECT_NE(lauf.fehler.find("Hinweis: Einstellungsdatei"), std::string::npos)
+                << kurs << lauf.fehler;
+            EXPECT_NE(lauf.fehler.find(std::string("'") + kurs + "'"), std::string::npos)
+                << kurs << lauf.fehler;
+        }
+        // Rates given with --kurse do not need the file's.
+        const Lauf lauf = Starte(Deutsch(
+            {"--von", "USD", "--nach", "EUR", "--einstellungen", name, "--kurse", "2:1:1", "100"}));
+        EXPECT_EQ(lauf.aus, "50,00\n");
+        EXPECT_EQ(lauf.fehler, "");
+    }
+}
+
+// Saved as UTF-16 by an editor, with or without a mark, either byte order:
+// the rates are the file's. One in an encoding that cannot be read is named.
+TEST_F(Umrechnen, Utf16Einstellungsdatei_KurseDerDatei) {
+    const fs::path datei = dir_ / "eigene.ini";
+    const std::string text = "[Kurse]\r\nEins=2\r\n";
+    const auto utf16 = [&](bool gross, bool bom) {
+        std::string aus = bom ? (gross ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char c : text) {
+            aus += gross ? std::string{'\0', c} : std::string{c, '\0'};
+        }
+        return aus;
+    };
+    for (const auto& [gross, bom] : {std::pair{true, true}, std::pair{true, false},
+                                     std::pair{false, false}, std::pair{false, true}}) {
+        SchreibeDatei(datei, utf16(gross, bom));
+        const Lauf lauf = Starte(
+            Deutsch({"--von", "USD", "--nach", "EUR", "--einstellungen", datei.string(), "100"}));
+        EXPECT_EQ(lauf.aus, "50,00\n") << gross << bom << lauf.fehler;
+        EXPECT_EQ(lauf.fehler, "");
+    }
+    std::string utf32;
+    for (const char c : text) utf32 += std::string{c, '\0', '\0', '\0'};
+    SchreibeDatei(datei, utf32);
+    const Lauf lauf = Starte(
+        Deutsch({"--von", "USD", "--nach", "EUR", "--einstellungen", datei.string(), "100"}));
+    EXPECT_EQ(lauf.aus, "85,34\n");
+    EXPECT_NE(lauf.fehler.find("Kodierung"), std::string::npos) << lauf.fehler;
 }
 
 struct Gebiet {

@@ -60,14 +60,14 @@ std::string Formatiere(const FormatFall& f) {
     return FormatAllgemein(f.wert, f.praezision, f.t);
 }
 
-class FormatTest : public ::testing::TestWithParam<FormatFall> {};
+class Formate : public ::testing::TestWithParam<FormatFall> {};
 
-TEST_P(FormatTest, WritesExpectedText) {
+TEST_P(Formate, SchreibtErwartetenText) {
     EXPECT_EQ(Formatiere(GetParam()), GetParam().erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Zahl, FormatTest,
+    Zahl, Formate,
     ::testing::Values(
         FormatFall{1.005L, Art::Zahl, 18, 2, "1,01"},  // just below 1.005, image 1.005000...
         FormatFall{1955.83L, Art::Zahl, 18, 2, "1.955,83"},
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatFall{LDBL_MAX, Art::Zahl, 18, 2, "1,18973149535723177E4932"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Festkomma, FormatTest,
+    Festkomma, Formate,
     ::testing::Values(FormatFall{1.1718L, Art::Festkomma, 6, 6, "1,171800"},
                       FormatFall{131.3912L, Art::Festkomma, 6, 6, "131,391000"},
                       FormatFall{1234567.0L, Art::Festkomma, 6, 6, "1,23457E6"},
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatFall{1e300L, Art::Festkomma, 400, 0, "1" + std::string(300, '0')}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Allgemein, FormatTest,
+    Allgemein, Formate,
     ::testing::Values(
         FormatFall{1.1718L, Art::Allgemein, 15, 0, "1,1718"},
         FormatFall{1e15L, Art::Allgemein, 15, 0, "1E15"},
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatFall{1.5L, Art::Allgemein, 15, 0, "1.5", kCh}));
 
 // Values that no arithmetic of ours lets through must not become text.
-TEST(Format, RefusesInfinityAndNan) {
+TEST(Format, UnendlichUndNan_Abgelehnt) {
     const auto art = [](long double v) {
         try {
             FormatZahl(v, 18, 2, kDe);
@@ -205,7 +205,7 @@ Bild VonBild18(long double v) {
     return Bild{z.negativ, std::string(z.ziffern, static_cast<std::size_t>(z.anzahl)), z.exponent};
 }
 
-TEST(Bild18, MatchesPrintfOnSelectedValues) {
+TEST(Bild18, GleichPrintf_AusgewaehlteWerte) {
     for (const long double v : {1.005L,
                                 1955.83L,
                                 0.1L,
@@ -234,7 +234,7 @@ TEST(Bild18, MatchesPrintfOnSelectedValues) {
     }
 }
 
-TEST(Bild18, MatchesPrintfOnRandomValues) {
+TEST(Bild18, GleichPrintf_Zufallswerte) {
     std::mt19937_64 rng(42);
     for (int i = 0; i < 60000; ++i) {
         const std::uint64_t m = rng();
@@ -250,7 +250,7 @@ TEST(Bild18, MatchesPrintfOnRandomValues) {
 
 // Every biased exponent, normal and denormal, with random significands; the
 // big-integer road too, on a sample.
-TEST(Bild18, MatchesPrintfAcrossTheWholeExponentRange) {
+TEST(Bild18, GleichPrintf_GanzerExponentenbereich) {
     std::mt19937_64 rng(4711);
     for (int be = 0; be < 0x7fff; ++be) {
         for (int i = 0; i < 3; ++i) {
@@ -274,7 +274,7 @@ TEST(Bild18, MatchesPrintfAcrossTheWholeExponentRange) {
 // The values closest to where the digits change: powers of ten, and the
 // nearest values to 18-digit numbers and to the halves between them, with
 // their neighbours on both sides, from the smallest denormal to the largest.
-TEST(Bild18, MatchesPrintfNearDecimalBoundaries) {
+TEST(Bild18, GleichPrintf_NahDezimalgrenzen) {
     const Trennzeichen punkt{".", ""};
     std::mt19937_64 rng(1955);
     const auto pruefe = [](long double v) {
@@ -331,7 +331,7 @@ std::string AllgemeinNachPrintf(long double v, int p) {
     return s;
 }
 
-TEST(FormatAllgemein, MatchesPrintfAtEveryPrecision) {
+TEST(FormatAllgemein, GleichPrintf_JedeGenauigkeit) {
     const Trennzeichen punkt{".", ""};
     std::mt19937_64 rng(1999);
     for (int i = 0; i < 20000; ++i) {
@@ -346,7 +346,7 @@ TEST(FormatAllgemein, MatchesPrintfAtEveryPrecision) {
 }
 
 // Every bit pattern either formats or raises a floating-point error.
-TEST(Format, AnyBitPatternIsSafe) {
+TEST(Format, JedesBitmuster_Sicher) {
     std::mt19937_64 rng(7);
     for (int i = 0; i < 4000; ++i) {
         const std::uint64_t sig = rng() >> (rng() % 64);

@@ -33,9 +33,9 @@ void PrintTo(const ParseFall& f, std::ostream* os) {
     *os << '"' << f.text << '"';
 }
 
-class ParseZahlTest : public ::testing::TestWithParam<ParseFall> {};
+class ParseZahlFaelle : public ::testing::TestWithParam<ParseFall> {};
 
-TEST_P(ParseZahlTest, GivesNearestValueOrRejects) {
+TEST_P(ParseZahlFaelle, NaechsterWertOderAbgelehnt) {
     const ParseFall& f = GetParam();
     long double wert = 0;
     const bool ok = TryParseZahl(f.text, f.t, wert);
@@ -51,7 +51,7 @@ TEST_P(ParseZahlTest, GivesNearestValueOrRejects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Grammatik, ParseZahlTest,
+    Grammatik, ParseZahlFaelle,
     ::testing::Values(ParseFall{"0", kDe, 0.0L}, ParseFall{",", kDe, 0.0L},
                       ParseFall{"-,", kDe, -0.0L}, ParseFall{"-0", kDe, -0.0L},
                       ParseFall{"+1", kDe, 1.0L}, ParseFall{"  12,5  ", kDe, 12.5L},
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseFall{"inf", kDe, std::nullopt}, ParseFall{"nan", kDe, std::nullopt},
                       ParseFall{"1 E5", kDe, std::nullopt}));
 
-INSTANTIATE_TEST_SUITE_P(Trenner, ParseZahlTest,
+INSTANTIATE_TEST_SUITE_P(Trenner, ParseZahlFaelle,
                          ::testing::Values(ParseFall{"1234.5", kCh, 1234.5L},
                                            ParseFall{"1\u2019234.5", kCh, std::nullopt},
                                            ParseFall{"1234,5", kCh, std::nullopt},
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Trenner, ParseZahlTest,
                                            ParseFall{"3,25", kAr, std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Rundung, ParseZahlTest,
+    Rundung, ParseZahlFaelle,
     ::testing::Values(
         ParseFall{"1,1718", kDe, 1.1718L}, ParseFall{"1,005", kDe, 1.005L},
         ParseFall{"0,1", kDe, 0.1L}, ParseFall{"1,95583", kDe, 1.95583L},
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseFall{"-1E-5000", kDe, -0.0L}, ParseFall{"1E-99999999999999999999", kDe, 0.0L},
         ParseFall{"0E99999999999999999999", kDe, 0.0L}));
 
-TEST(ParseZahl, ErrorCarriesWholeText) {
+TEST(ParseZahl, FehlerTraegtGanzenText) {
     try {
         ParseZahl(" 12abc ", kDe);
         FAIL() << "no error";
@@ -131,7 +131,7 @@ TEST(ParseZahl, ErrorCarriesWholeText) {
     }
 }
 
-TEST(ParseZahl, HugeInputsStayExact) {
+TEST(ParseZahl, RiesigeEingaben_BleibenExakt) {
     // A half between two neighbours followed by thousands of zeros and a final 1
     // must round up; without the 1 it is a tie and goes to even.
     const std::string halb = "18446744073709551617," + std::string(20000, '0');
@@ -166,7 +166,7 @@ void VergleicheMitStrtold(const std::string& ganz, const std::string& bruch, int
     }
 }
 
-TEST(ParseZahl, AgreesWithStrtoldOnRandomTexts) {
+TEST(ParseZahl, WieStrtold_Zufallstexte) {
     std::mt19937_64 rng(20020101);
     auto ziffern = [&](int n) {
         std::string s;
@@ -187,7 +187,7 @@ TEST(ParseZahl, AgreesWithStrtoldOnRandomTexts) {
 
 // Up to 19 digits with every exponent from below the smallest denormal to
 // beyond the largest value, and the values that print as such texts.
-TEST(ParseZahl, AgreesWithStrtoldOverTheWholeExponentRange) {
+TEST(ParseZahl, WieStrtold_GanzerExponentenbereich) {
     std::mt19937_64 rng(4932);
     for (int exponent = -4975; exponent <= 4935; ++exponent) {
         const std::uint64_t ziffern = rng() % 10000000000000000000ull;
@@ -230,7 +230,7 @@ std::string Summe(std::string a, std::string b) {
     return uebertrag ? "1" + s : s;
 }
 
-TEST(ParseZahl, ExactHalvesGoToEven) {
+TEST(ParseZahl, ExakteHaelften_ZurGeraden) {
     std::mt19937_64 rng(1999);
     for (int i = 0; i < 3000; ++i) {
         const std::uint64_t m = rng() | (1ull << 63);
@@ -258,9 +258,9 @@ void PrintTo(const FestkommaFall& f, std::ostream* os) {
     *os << '"' << f.text << '"';
 }
 
-class ParseFestkommaTest : public ::testing::TestWithParam<FestkommaFall> {};
+class ParseFestkommaFaelle : public ::testing::TestWithParam<FestkommaFall> {};
 
-TEST_P(ParseFestkommaTest, KeepsFourDecimalsHalfToEven) {
+TEST_P(ParseFestkommaFaelle, VierNachkommastellen_HaelfteZurGeraden) {
     const FestkommaFall& f = GetParam();
     if (f.erwartet) {
         EXPECT_EQ(ParseFestkomma(f.text, kDe), *f.erwartet);
@@ -273,7 +273,7 @@ constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, ParseFestkommaTest,
+    Faelle, ParseFestkommaFaelle,
     ::testing::Values(
         FestkommaFall{"1", 10000}, FestkommaFall{",", 0}, FestkommaFall{"-,", 0},
         FestkommaFall{"0,707654", 7077}, FestkommaFall{"0,64845", 6484},

@@ -26,7 +26,7 @@ int VergleicheSkaliert(GrossZahl a, int ea, GrossZahl b, int eb) {
 
 // Every entry against the exact power: m * 2^x <= 5^(27q) < (m + 2) * 2^x.
 // This bound is all that the digits of the formats rely on.
-TEST(Pow5Tabelle, EveryEntryLiesJustBelowTheExactPower) {
+TEST(Pow5Tabelle, JederEintragKnappUnterDerExaktenPotenz) {
     ASSERT_LE(Pow5TabelleMin() * kPow5Schritt, kMinPotenz5);
     ASSERT_GE((Pow5TabelleMax() + 1) * kPow5Schritt, kMaxPotenz5 + 1);
     for (int q = Pow5TabelleMin(); q <= Pow5TabelleMax(); ++q) {

@@ -50,15 +50,15 @@ void PrintTo(const UmrechnenFall& f, std::ostream* os) {
     *os << f.eingabe << " \"" << f.betrag << "\" -> " << f.ziel;
 }
 
-class UmrechnenTest : public ::testing::TestWithParam<UmrechnenFall> {};
+class Umrechnen : public ::testing::TestWithParam<UmrechnenFall> {};
 
-TEST_P(UmrechnenTest, GoesThroughTheEuro) {
+TEST_P(Umrechnen, GehtUeberDenEuro) {
     const UmrechnenFall& f = GetParam();
     EXPECT_EQ(MitStandardKursen(f.eingabe).Umrechnen(f.betrag, f.ziel), f.erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, UmrechnenTest,
+    Faelle, Umrechnen,
     ::testing::Values(UmrechnenFall{2, "100", 12, "51,13"}, UmrechnenFall{2, "100", 2, "100,00"},
                       UmrechnenFall{2, "100", 4, "335,39"}, UmrechnenFall{2, "100", 6, "98.999,91"},
                       UmrechnenFall{2, "100", 1, "2.062,55"}, UmrechnenFall{12, "1", 6, "1.936,27"},
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 enum Slot : int { DEM = 2, EUR = 12, SIT = 17, CYP, MTL, SKK, EEK, LVL, LTL, HRK, BGN };
 
-TEST(Umrechnung, CodesOfTheLaterCurrencies) {
+TEST(Umrechnung, CodesDerSpaeterenWaehrungen) {
     const Umrechnung u = MitStandardKursen();
     const std::pair<int, const char*> codes[] = {{SIT, "SIT"}, {CYP, "CYP"}, {MTL, "MTL"},
                                                  {SKK, "SKK"}, {EEK, "EEK"}, {LVL, "LVL"},
@@ -96,7 +96,7 @@ TEST(Umrechnung, CodesOfTheLaterCurrencies) {
 // then cents). Both agree for every row, and no exact value lies within
 // 0.01 cent of a rounding boundary.
 INSTANTIATE_TEST_SUITE_P(
-    WeitereWaehrungen, UmrechnenTest,
+    WeitereWaehrungen, Umrechnen,
     ::testing::Values(
         // into the euro
         UmrechnenFall{SIT, "100", EUR, "0,42"}, UmrechnenFall{CYP, "100", EUR, "170,86"},
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         UmrechnenFall{DEM, "100", BGN, "100,00"}, UmrechnenFall{BGN, "100", DEM, "100,00"},
         UmrechnenFall{LVL, "100", LVL, "100,00"}));
 
-TEST(RechneNeu, LaterCurrencyInAndOut) {
+TEST(RechneNeu, SpaetereWaehrung_EinUndAus) {
     Umrechnung u = MitStandardKursen(HRK);
     u.Ausgabewaehrung = BGN;
     const auto zeilen = NachSlot(AlleZeilen(u, "100"));
@@ -130,11 +130,11 @@ TEST(RechneNeu, LaterCurrencyInAndOut) {
     EXPECT_EQ(zeilen.at(2), "25,96");
 }
 
-TEST(RechneNeu, EmptyAmountGivesZeroEverywhere) {
+TEST(RechneNeu, LeererBetrag_UeberallNull) {
     for (const auto& text : AlleZeilen(MitStandardKursen(), "")) EXPECT_EQ(text, "0,00");
 }
 
-TEST(RechneNeu, HundredMarksInEveryRow) {
+TEST(RechneNeu, HundertMark_InJederZeile) {
     Umrechnung u = MitStandardKursen(2);
     u.Ausgabewaehrung = 6;
     const auto zeilen = NachSlot(AlleZeilen(u, "100"));
@@ -149,7 +149,7 @@ TEST(RechneNeu, HundredMarksInEveryRow) {
     EXPECT_EQ(NachSlot(AlleZeilen(u, "100")).at(kAusgabeZeile), "51,13");
 }
 
-TEST(RechneNeu, BelgianAndLuxembourgFrancsAgree) {
+TEST(RechneNeu, BelgischerUndLuxemburgischerFranken_Gleich) {
     for (const int eingabe : {1, 2, 7, 12, 14}) {
         for (const char* betrag : {"1", "0,01", "123456,78", "999999999,99", "-42,5", "3E-7"}) {
             const auto texte = AlleZeilen(MitStandardKursen(eingabe), betrag);
@@ -158,7 +158,7 @@ TEST(RechneNeu, BelgianAndLuxembourgFrancsAgree) {
     }
 }
 
-TEST(RechneNeu, EachSlotHasExactlyOneRow) {
+TEST(RechneNeu, JederPlatz_GenauEineZeile) {
     std::multiset<int> slots;
     for (const auto& z : kErgebniszeilen) slots.insert(z.slot);
     for (int slot = 0; slot < kErsterWeitererSlot; ++slot) EXPECT_EQ(slots.count(slot), 1u) << slot;
@@ -183,9 +183,9 @@ void PrintTo(const FehlerFall& f, std::ostream* os) {
     *os << f.name;
 }
 
-class RechneNeuFehlerTest : public ::testing::TestWithParam<FehlerFall> {};
+class RechneNeuFehler : public ::testing::TestWithParam<FehlerFall> {};
 
-TEST_P(RechneNeuFehlerTest, KeepsLaterRowsAndReportsMessage) {
+TEST_P(RechneNeuFehler, BehaeltSpaetereZeilenUndMeldet) {
     const FehlerFall& f = GetParam();
     Umrechnung u = MitStandardKursen(f.eingabe);
     u.FremdKurse[0] = f.fremdKurs1;
@@ -201,7 +201,7 @@ TEST_P(RechneNeuFehlerTest, KeepsLaterRowsAndReportsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, RechneNeuFehlerTest,
+    Faelle, RechneNeuFehler,
     ::testing::Values(
         FehlerFall{"KeinBetrag", 2, 1.1718, "12abc", "'12abc' ist kein gültiger Gleitkommawert", 0},
         FehlerFall{"Tausender", 2, 1.1718, "1.234,56",
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         // a foreign rate that became infinite: 0 x inf in the row of slot 14
         FehlerFall{"KursUnendlich", 12, HUGE_VAL, "0", "Ungültige Gleitkommaoperation", 14}));
 
-TEST(RechneNeu, RowsBeforeAnOverflowKeepTheirNewTexts) {
+TEST(RechneNeu, ZeilenVorUeberlauf_BehaltenNeueTexte) {
     Umrechnung u = MitStandardKursen(12);
     auto texte = AlleZeilen(MitStandardKursen(12), "1");
     EXPECT_THROW(u.RechneNeu("1E4930", [&](std::size_t i, std::string t) { texte[i] = t; }),
@@ -226,7 +226,7 @@ TEST(RechneNeu, RowsBeforeAnOverflowKeepTheirNewTexts) {
     EXPECT_EQ(texte[2], "166,39");  // from the previous amount
 }
 
-TEST(Umrechnung, RateZeroInTargetGivesZero) {
+TEST(Umrechnung, KursNullImZiel_GibtNull) {
     Umrechnung u = MitStandardKursen(2);
     u.FremdKurse[1] = 0.0;
     EXPECT_EQ(u.Umrechnen("100", 15), "0,00");
@@ -234,7 +234,7 @@ TEST(Umrechnung, RateZeroInTargetGivesZero) {
     EXPECT_EQ(u.Umrechnen("", 12), "0,00");  // empty: nothing is divided
 }
 
-TEST(Umrechnung, CodesByslot) {
+TEST(Umrechnung, CodesNachPlatz) {
     const Umrechnung u = MitStandardKursen();
     EXPECT_EQ(u.Code(2), "DEM");
     EXPECT_EQ(u.Code(12), "EUR");
@@ -247,7 +247,7 @@ TEST(Umrechnung, CodesByslot) {
     EXPECT_EQ(u.Code(-1), "");
 }
 
-TEST(Umrechnung, SeparatorsAndDecimalsAreTheCallers) {
+TEST(Umrechnung, TrennerUndStellenVomAufrufer) {
     Umrechnung u = MitStandardKursen(2);
     u.trennzeichen = {".", "\u2019"};
     EXPECT_EQ(u.Umrechnen("1234567.5", 6), "1\u2019222\u2019220\u2019751.92");
@@ -257,7 +257,7 @@ TEST(Umrechnung, SeparatorsAndDecimalsAreTheCallers) {
 }
 
 // The window's C library locale is the user's; nothing here may depend on it.
-TEST(Umrechnung, ResultsIgnoreTheCLibraryLocale) {
+TEST(Umrechnung, ErgebnisseUnabhaengigVomCLocale) {
     const auto rechne = [] {
         std::vector<std::string> alles = AlleZeilen(MitStandardKursen(2), "1234,56");
         for (const auto& t : AlleZeilen(MitStandardKursen(12), "999999999999,5E-3"))
@@ -284,7 +284,7 @@ TEST(Umrechnung, ResultsIgnoreTheCLibraryLocale) {
 // Every amount is computed with the 64-bit significand of the x87 format. A C
 // runtime that sets the FPU to round to 53 bits (as Windows runtimes may) would
 // quietly make every sum a double's; the compiler's constants would not show it.
-TEST(Umrechnung, LongDoubleKeepsItsFullPrecisionAtRunTime) {
+TEST(Umrechnung, LongDoubleVolleGenauigkeitZurLaufzeit) {
     volatile long double eins = 1.0L;
     EXPECT_NE(eins + LDBL_EPSILON, 1.0L);
     const long double drittel = eins / 3;

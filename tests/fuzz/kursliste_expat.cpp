@@ -94,7 +94,9 @@ bool Rate(const std::string& t, double& wert) {
     if (erste == std::string::npos || ziffern.size() - erste > 10) return false;
     long double w = 0;
     if (!ww::TryParseZahl(t, ww::Trennzeichen{".", ""}, w)) return false;
-    return ww::PruefeKurs(w, wert) == ww::Kursmangel::Keiner;
+    if (ww::PruefeKurs(w) != ww::Kursmangel::Keiner) return false;
+    wert = static_cast<double>(w);
+    return true;
 }
 
 void XMLCALL Deklaration(void* d, const XML_Char* version, const XML_Char* kodierung, int allein) {

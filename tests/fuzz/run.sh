@@ -25,8 +25,8 @@ if [ ${#ziele[@]} -eq 0 ]; then
 fi
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-if command -v llvm-symbolizer-14 >/dev/null; then
-  export ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer-14)
+if command -v llvm-symbolizer >/dev/null; then
+  export ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer)
 fi
 
 grenze=()

@@ -10,6 +10,7 @@ debs=("$verzeichnis"/wechselwerk_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "no single wechselwerk_*.deb in $verzeichnis" >&2; exit 1; }
 deb=${debs[0]}
 version=$(dpkg-deb -f "$deb" Version)
+upstream=${version%%-*}  # what the programs say; the rest is the package's
 
 fehler=0
 pruefe() {  # pruefe NAME COMMAND...: runs a check, reports it, goes on either way
@@ -18,6 +19,15 @@ pruefe() {  # pruefe NAME COMMAND...: runs a check, reports it, goes on either w
 }
 
 pruefe "lintian: no error, no warning" lintian --fail-on error,warning "$deb"
+# One package per release: built on Debian N, its version ends in ~debN, and
+# it installs on that release (dpkg-shlibdeps took the versions from it).
+release=$(. /etc/os-release && echo "${ID:-}:${VERSION_ID:-}")
+if [[ $release =~ ^debian:[0-9]+$ ]]; then
+  pruefe "the version $version names Debian ${release#debian:}" \
+    test "${version##*~}" = "deb${release#debian:}"
+  pruefe "the Wayland platform plugin recommended" \
+    grep -qw qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)"
+fi
 
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
@@ -39,8 +49,15 @@ manseite() {  # manseite NAME
 }
 pruefe "manual page wechselwerk(1)" manseite wechselwerk
 pruefe "manual page wechselwerk-umrechnen(1)" manseite wechselwerk-umrechnen
-pruefe "appstreamcli validate" appstreamcli validate --pedantic --no-net \
-  "$wurzel"/usr/share/metainfo/*.metainfo.xml
+# Clean: nothing beyond the pedantic note on the id's capitals, which the
+# desktop file name and the X11 window class share and cannot change.
+appstream_sauber() {
+  local aus
+  aus=$(appstreamcli validate --pedantic --no-net "$wurzel"/usr/share/metainfo/*.metainfo.xml) ||
+    { echo "$aus" >&2; return 1; }
+  if grep -E '^[EWI]:' <<<"$aus" >&2; then return 1; fi
+}
+pruefe "appstreamcli validate" appstream_sauber
 
 # The user: nobody when we are root, else ourselves; either way the unpacked
 # tree is read-only for them.
@@ -98,10 +115,10 @@ umrechnen() {  # umrechnen HOME EXPECTED ARGS...
 chmod -R a-w "$wurzel"
 heim=$(neues_heim anna)
 pruefe "wechselwerk --version" \
-  test "$( (als_nutzer "$heim" "$bin/wechselwerk" --version) )" = "wechselwerk $version"
+  test "$( (als_nutzer "$heim" "$bin/wechselwerk" --version) )" = "wechselwerk $upstream"
 pruefe "wechselwerk-umrechnen --version" \
   test "$( (als_nutzer "$heim" "$bin/wechselwerk-umrechnen" --version) 2>&1 | head -n 1)" = \
-  "wechselwerk-umrechnen $version"
+  "wechselwerk-umrechnen $upstream"
 pruefe "a conversion" umrechnen "$heim" "1.000,00" \
   --von DEM --nach EUR --dezimal , --tausender . 1955,83
 pruefe "the window closes normally" fenster "$heim"

@@ -16,12 +16,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <memory>
 
+#include "pruefstand.h"
 #include "qt/bilder.h"
 #include "qt/fensterlabel.h"
 #include "qt/waehrungsfeld.h"
-#include "pruefstand.h"
 #include "settings/einstellungen.h"
 #include "ui/zeilen.h"
 
@@ -72,13 +73,31 @@ protected:
 
     // Opens the currency menu from a currency button and clicks an item.
     void Waehle(const char* knopf, const char* eintrag, const char* anker) {
-        QTest::mouseClick(Element<QToolButton>(knopf), Qt::LeftButton);
+        auto* taste = Element<QToolButton>(knopf);
+        QTest::mouseClick(taste, Qt::LeftButton);
         auto* menue = Element<QMenu>("PopupMenu1");
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
         ErwarteMenueAmAnker(menue, Element<QPushButton>(anker));
         auto* aktion = menue->findChild<QAction*>(QString::fromLatin1(eintrag));
         ASSERT_NE(aktion, nullptr);
-        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(aktion).center());
+        // As a hand does: the pointer travels from the button to the item,
+        // in steps, before it clicks. Newer menus (Qt 6.8) take a click as a
+        // choice only once the pointer has moved since the menu opened, so
+        // that a release under the opening menu chooses nothing. The events
+        // go to the menu's own window, the top one under the pointer, as the
+        // window system sends them; the offscreen platform's cursor would
+        // give them to the first window there, the main window when it is
+        // large.
+        QWindow* fenster = menue->windowHandle();
+        ASSERT_NE(fenster, nullptr);
+        const QPoint von = menue->mapFromGlobal(taste->mapToGlobal(taste->rect().center()));
+        const QPoint mitte = menue->actionGeometry(aktion).center();
+        constexpr int kSchritte = 10;
+        for (int i = 1; i <= kSchritte; ++i) {
+            QTest::mouseMove(fenster, von + (mitte - von) * i / kSchritte);
+        }
+        EXPECT_EQ(menue->activeAction(), aktion);
+        QTest::mouseClick(fenster, Qt::LeftButton, {}, mitte);
         EXPECT_FALSE(menue->isVisible());
     }
 
@@ -107,8 +126,11 @@ TEST_F(Hauptfenster, WithoutSettingsFileStartsCompactWithDefaultsAndPreparesOnSh
     EXPECT_EQ(Text("lFremd3Iso"), QStringLiteral("JPY"));
     EXPECT_TRUE(Feld()->hasFocus());
     EXPECT_EQ(Feld()->text(), QString());
-    const QRect schirm = fenster->screen()->geometry();
-    EXPECT_EQ(fenster->pos(), QPoint((schirm.width() - 322) / 2, (schirm.height() - 105) / 2));
+    // Centred with its frame, whatever the frame is.
+    const QRect schirm = fenster->screen()->availableGeometry();
+    const QRect aussen = fenster->frameGeometry();
+    EXPECT_EQ(aussen.topLeft(), QPoint(schirm.x() + (schirm.width() - aussen.width()) / 2,
+                                       schirm.y() + (schirm.height() - aussen.height()) / 2));
     EXPECT_FALSE(std::filesystem::exists(datei));
 }
 

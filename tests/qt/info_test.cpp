@@ -17,11 +17,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
-#include "qt/hauptfenster.h"
 #include "pruefstand.h"
+#include "qt/hauptfenster.h"
 #include "settings/einstellungen.h"
 
 namespace ww {
@@ -129,6 +130,7 @@ TEST_F(Info, InfoButtonOpensItModalBesideTheMainWindowAndReleasesIt) {
     QPoint lage;
     QStringList felder;
     bool haken_gesetzt = true;
+    bool kindDesHauptfensters = false;
     std::function<void()> pruefe = [&] {
         auto* offen = fenster->findChild<TfrmInfo*>();
         if (offen == nullptr || !offen->isVisible()) {
@@ -140,6 +142,9 @@ TEST_F(Info, InfoButtonOpensItModalBesideTheMainWindowAndReleasesIt) {
         modal = QApplication::activeModalWidget() == offen &&
                 offen->windowModality() == Qt::ApplicationModal;
         lage = offen->frameGeometry().topLeft();
+        // So a desktop that places windows itself puts it over the main window.
+        kindDesHauptfensters = offen->windowHandle() != nullptr &&
+                               offen->windowHandle()->transientParent() == fenster->windowHandle();
         for (const char* name : {"edFremd1", "edIso1", "edKurs1", "edKurs2", "edKurs3"}) {
             felder << Im(offen, name)->text();
         }
@@ -153,6 +158,7 @@ TEST_F(Info, InfoButtonOpensItModalBesideTheMainWindowAndReleasesIt) {
     ASSERT_TRUE(gezeigt) << "the dialog was never shown";
     EXPECT_TRUE(gesehen.isNull());  // released when the handler returned
     EXPECT_TRUE(modal);
+    EXPECT_TRUE(kindDesHauptfensters);
     const int rahmen = fenster->frameGeometry().width() - fenster->width();
     EXPECT_EQ(lage, InfoLage(fenster->frameGeometry(), TfrmInfo::kBreite + rahmen,
                              flaeche.y() + flaeche.height()));
@@ -483,16 +489,20 @@ TEST_F(Info, StayOnTopSwitchesAtOnceAndAfterARestart) {
     EXPECT_TRUE(haken.fehler.isEmpty());
 }
 
-TEST_F(Info, AnErrorInTheNewResultsIsShownAndTheDialogClosesAnyway) {
+// A rate of 0 would divide by zero in every result; it is refused before
+// anything is written, and the dialog stays open.
+TEST_F(Info, ARateOfZeroIsRefusedAndTheDialogStaysOpen) {
     SpeichereAnsicht(datei, 14, 12, false, kDeutsch);  // amounts are entered in foreign currency 1
     Oeffne();
     QTest::keyClicks(Haupt<QLineEdit>("edWaehrung"), QStringLiteral("5"));
     ZeigeDialog();
     Setze("edKurs1", QStringLiteral("0"));
     Ok();
-    EXPECT_EQ(haken.fehler, QStringList{QStringLiteral("Gleitkommadivision durch Null.")});
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(Lade(datei, kDeutsch).kurse[0], 0.0);
+    EXPECT_EQ(
+        haken.fehler,
+        QStringList{QStringLiteral("'0' ist kein gültiger Kurs (er muss größer als 0 sein)")});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Lade(datei, kDeutsch).kurse[0], 1.1718);
 }
 
 // --- keyboard and focus ---

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/fehler.h"
 #include "settings/ini.h"
@@ -161,7 +162,13 @@ const KursFall kKursFaelle[] = {
     {"ApostrophAlsTausender", Trennzeichen{".", "'"}, "1,5", 1.5},
     {"Exponent", kDeutsch, "1E-5", 1e-5},
     {"GrosserExponent", kDeutsch, "2,5E20", 2.5e20},
-    {"Negativ", kDeutsch, "-2,25", -2.25},
+    // What --kurse refuses is no rate here either: the default takes its place.
+    {"Negativ", kDeutsch, "-2,25", 1.1718},
+    {"MinusEins", kDeutsch, "-1", 1.1718},
+    {"Null", kDeutsch, "0", 1.1718},
+    {"MinusNull", kDeutsch, "-0", 1.1718},
+    {"Denormal", kDeutsch, "1E-320", 1.1718},
+    {"KleinsteNormale", kDeutsch, "2,2250738585072014E-308", 2.2250738585072014e-308},
     {"Angefuehrt", kDeutsch, "'2,5'", 2.5},
     {"Leer", kDeutsch, "", 1.1718},
     {"Text", kDeutsch, "abc", 1.1718},
@@ -217,14 +224,12 @@ const GespeicherterKurs kGespeicherteKurse[] = {
     {"FestkommaHalbZurGeradenAuf", 1, "0,64855", "0,6486"},
     {"FestkommaGanz", 1, " 2 ", "2"},
     {"FestkommaExponent", 1, "1,5E3", "1500"},
-    {"FestkommaNegativ", 1, "-0,00005", "0"},
     {"Gleitkomma", 2, "131,3912345", "131,3912345"},
     {"GleitkommaFuenfzehnStellen", 2, "1,23456789012345678", "1,23456789012346"},
     {"GleitkommaKlein", 2, "0,00001", "1E-5"},
     {"GleitkommaKleinOhneExponent", 2, "0,0001", "0,0001"},
     {"GleitkommaGross", 2, "1E15", "1E15"},
     {"GleitkommaGrossOhneExponent", 2, "999999999999999", "999999999999999"},
-    {"GleitkommaNegativ", 2, "-3", "-3"},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, KursSpeichern, ::testing::ValuesIn(kGespeicherteKurse),
                          test::NachName());
@@ -255,6 +260,30 @@ struct FalscherKurs {
 };
 
 class KursFalsch : public TempVerzeichnis, public ::testing::WithParamInterface<FalscherKurs> {};
+
+// A number that is no rate is refused like one that is no number: the load
+// would give another rate back.
+TEST_F(Einstellungsdatei, KeinKurs_KursFehlerNichtsGeschrieben) {
+    const std::string vorher = "[Kurse]\r\nEins=2\r\n";
+    const std::pair<Texte, const char*> faelle[] = {
+        {{"0", "1", "1"}, "'0' ist kein gültiger Kurs (er muss größer als 0 sein)"},
+        {{"1", "-0,5", "1"}, "'-0,5' ist kein gültiger Kurs (er muss größer als 0 sein)"},
+        {{"1", "0,00004", "1"}, "'0,00004' ist kein gültiger Kurs (er muss größer als 0 sein)"},
+        {{"1", "1", "1E-320"}, "'1E-320' ist kein gültiger Kurs (er muss größer als 0 sein)"},
+        {{"1", "-0,00005", "1"}, "'-0,00005' ist kein gültiger Kurs (er muss größer als 0 sein)"},
+        {{"1", "1", "-3"}, "'-3' ist kein gültiger Kurs (er muss größer als 0 sein)"},
+    };
+    for (const auto& [kurse, meldung] : faelle) {
+        SchreibeBytes(Pfad(), vorher);
+        try {
+            SpeichereFremd(Pfad(), Eingabe(kurse), kDeutsch);
+            ADD_FAILURE() << "kein KursFehler: " << meldung;
+        } catch (const KursFehler& e) {
+            EXPECT_STREQ(e.what(), meldung);
+        }
+        EXPECT_EQ(LiesBytes(Pfad()), vorher);
+    }
+}
 
 // A rejected rate leaves the file exactly as it was: nothing is written.
 TEST_P(KursFalsch, KonvertierungsFehler_NichtsGeschrieben) {
@@ -298,6 +327,31 @@ TEST_F(Einstellungsdatei, ArabischesDezimaltrennzeichen_KursLiestSichZurueck) {
     SpeichereFremd(Pfad(), Eingabe({"1", "0\u066b7077", "131\u066b39"}), arabisch);
     EXPECT_EQ(IniDatei(Pfad()).Lies("Kurse", "Drei"), "131.39");
     EXPECT_EQ(Lade(Pfad(), arabisch).kurse, (std::array<double, 3>{1, 0.7077, 131.39}));
+}
+
+// The first rate is kept as typed wherever the file can hold the text; where
+// it cannot (the Arabic separator in a Windows-1252 file), it is stored in a
+// form that reads back as the same number, so that OK without a change keeps it.
+TEST_F(Einstellungsdatei, ArabischesDezimaltrennzeichen_ErsterKursBleibtDerselbe) {
+    const Trennzeichen arabisch{"\u066b", "\u066c"};
+    const struct {
+        const char* vorher;
+        const char* gespeichert;
+    } faelle[] = {
+        {"", "1.25"}, {"\xEF\xBB\xBF", "1\u066b25"},  // a UTF-8 file holds it as typed
+    };
+    for (const auto& f : faelle) {
+        SchreibeBytes(Pfad(), f.vorher);
+        SpeichereFremd(Pfad(), Eingabe({"1\u066b25", "1", "1"}), arabisch);
+        EXPECT_EQ(IniDatei(Pfad()).Lies("Kurse", "Eins"), f.gespeichert);
+        for (int mal = 0; mal < 2; ++mal) {
+            const Einstellungen e = Lade(Pfad(), arabisch);
+            EXPECT_EQ(e.kurse[0], 1.25);
+            // The dialog shows the rate loaded and saves what it shows.
+            SpeichereFremd(Pfad(), Eingabe({FormatAllgemein(e.kurse[0], 15, arabisch), "1", "1"}),
+                           arabisch);
+        }
+    }
 }
 
 // Fifteen digits round the largest double beyond it; such a rate could not be

@@ -3,10 +3,13 @@
 // users' files.
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -29,13 +32,20 @@ using Feindlich = TempVerzeichnis;
 
 const Trennzeichen kDeutsch{",", "."};
 
-std::string Utf16(std::u16string_view text) {
-    std::string aus = "\xFF\xFE";
-    for (const char16_t c : text) {
-        aus += static_cast<char>(c & 0xFF);
-        aus += static_cast<char>(c >> 8);
+// Little-endian with its byte order mark unless told otherwise.
+std::string Utf16(std::u16string_view text, bool gross = false, bool mitBom = true) {
+    std::string aus;
+    for (const char16_t c : mitBom ? u"\uFEFF" + std::u16string(text) : std::u16string(text)) {
+        const char lo = static_cast<char>(c & 0xFF);
+        const char hi = static_cast<char>(c >> 8);
+        aus += gross ? hi : lo;
+        aus += gross ? lo : hi;
     }
     return aus;
+}
+
+std::string Utf16Be(std::u16string_view text, bool mitBom = true) {
+    return Utf16(text, true, mitBom);
 }
 
 struct KodierFall {
@@ -108,8 +118,63 @@ const KodierFall kKodierFaelle[] = {
      "\uFFFDy",
      {"A", "Y", "1"},
      Utf16(u"[A]\r\nX=\xD800y\r\nZ=\xDC00\r\nY=1\r\n")},
+    // Big-endian with its mark, and either form without one, told by where
+    // the zero bytes of the ASCII characters are.
+    {"Utf16BeMitBom",
+     Utf16Be(u"[Ansicht]\r\nW=5\r\n"),
+     {"Ansicht", "W"},
+     "5",
+     {"Bezeichnung", "Eins", "Złoty"},
+     Utf16Be(u"[Ansicht]\r\nW=5\r\n[Bezeichnung]\r\nEins=Złoty\r\n")},
+    {"Utf16BeOhneBom",
+     Utf16Be(u"[Ansicht]\r\nW=5\r\n", false),
+     {"Ansicht", "W"},
+     "5",
+     {"Ansicht", "A", "3"},
+     Utf16Be(u"[Ansicht]\r\nW=5\r\nA=3\r\n", false)},
+    {"Utf16LeOhneBom",
+     Utf16(u"[Kurse]\r\nEins=1,5\r\n", false, false),
+     {"Kurse", "Eins"},
+     "1,5",
+     {"Ansicht", "W", "3"},
+     Utf16(u"[Kurse]\r\nEins=1,5\r\n[Ansicht]\r\nW=3\r\n", false, false)},
+    {"Utf16LeOhneBomNichtLatein",
+     Utf16(u"[Bezeichnung]\r\nEins=Злотый\r\n", false, false),
+     {"Bezeichnung", "Eins"},
+     "Злотый",
+     {"Bezeichnung", "Eins", "Zł"},
+     Utf16(u"[Bezeichnung]\r\nEins=Zł\r\n", false, false)},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, Kodierung, ::testing::ValuesIn(kKodierFaelle), test::NachName());
+
+// A file in an encoding that cannot be kept (UTF-32, or zero bytes that fit no
+// UTF-16) is not read, and a save leaves it as it is and says why.
+TEST_F(Feindlich, UnbekannteKodierung_NichtGelesenUndNieBeschrieben) {
+    std::string utf32 = std::string("\xFF\xFE\0\0", 4);
+    for (const char c : std::string_view("[Ansicht]\r\nW=5\r\n")) {
+        utf32 += c;
+        utf32.append(3, '\0');
+    }
+    const std::string faelle[] = {
+        utf32,
+        utf32.substr(4),
+        std::string("[Ansicht]\r\nW=5\0\0\r\n", 16),
+        std::string("[A\0\0]\r\nW=5\r\n", 15),
+    };
+    for (const std::string& inhalt : faelle) {
+        SchreibeBytes(Pfad(), inhalt);
+        const Einstellungen e = Lade(Pfad(), kDeutsch);
+        EXPECT_EQ(e.status, Dateistatus::UnbekannteKodierung);
+        EXPECT_EQ(e.w, 2);
+        try {
+            SpeichereAnsicht(Pfad(), 3, 12, false, kDeutsch);
+            ADD_FAILURE() << "gespeichert";
+        } catch (const SchreibFehler& f) {
+            EXPECT_NE(std::string(f.what()).find("Kodierung"), std::string::npos) << f.what();
+        }
+        EXPECT_TRUE(LiesBytes(Pfad()) == inhalt);
+    }
+}
 
 // The whole settings round trip in a file the user saved as "Unicode".
 TEST_F(Feindlich, Utf16Datei_EinstellungenHinUndZurueck) {
@@ -349,6 +414,7 @@ protected:
 // Root saving into a user's file leaves it the user's, or every later save by
 // its owner would fail.
 TEST_F(AlsRoot, FremdeDatei_BehaeltBesitzerUndModus) {
+    ASSERT_EQ(::chown(Innen().c_str(), kAndere, kAndere), 0);  // the user's own directory
     SchreibeBytes(Datei(), "[Ansicht]\r\nW=5\r\n");
     ASSERT_EQ(::chown(Datei().c_str(), kAndere, kAndere), 0);
     ASSERT_EQ(::chmod(Datei().c_str(), 0640), 0);
@@ -359,6 +425,29 @@ TEST_F(AlsRoot, FremdeDatei_BehaeltBesitzerUndModus) {
     EXPECT_EQ(info.st_gid, kAndere);
     EXPECT_EQ(info.st_mode, S_IFREG | 0640);
     EXPECT_EQ(Lade(Datei(), kDeutsch).w, 3);
+}
+
+// While the user's directory was open to others, another user planted a file
+// of their own there: its rates are not used, and the first save puts a
+// private file of the user's in its place.
+TEST_F(AlsRoot, GepflanzteFremdeDatei_NichtGelesenUndDurchEigeneErsetzt) {
+    ASSERT_EQ(::chmod(Innen().c_str(), 0777), 0);
+    SchreibeBytes(Datei(), "[Kurse]\r\nEins=999\r\n[ISO]\r\nEins=EVL\r\n");
+    ASSERT_EQ(::chown(Datei().c_str(), kAndere, kAndere), 0);
+    ASSERT_EQ(::chmod(Datei().c_str(), 0666), 0);
+
+    const Einstellungen e = Lade(Datei(), kDeutsch);
+    EXPECT_EQ(e.status, Dateistatus::Fremd);
+    EXPECT_EQ(e.kurse[0], 1.1718);
+    EXPECT_EQ(e.iso[0], "USD");
+
+    SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch);
+    struct stat info {};
+    ASSERT_EQ(::lstat(Datei().c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(info.st_mode, S_IFREG | 0600);
+    EXPECT_EQ(LiesBytes(Datei()), "[Ansicht]\r\nW=3\r\nA=12\r\nMaximized=0\r\n");
+    EXPECT_EQ(Lade(Datei(), kDeutsch).status, Dateistatus::Gelesen);
 }
 
 // A link at the settings path that another user planted is not followed.
@@ -401,6 +490,45 @@ TEST_F(AlsRoot, LinkDesBesitzersImEigenenVerzeichnis_WirdVerfolgt) {
     SpeichereAnsicht(Datei(), 3, 12, false, kDeutsch);
     EXPECT_TRUE(fs::is_symlink(Datei()));
     EXPECT_EQ(LiesBytes(echt), "[Ansicht]\r\nW=3\r\nA=12\r\nMaximized=0\r\n");
+}
+
+// The user keeps Talvo.ini as a link of their own in a directory another user
+// may write (no sticky bit). That user swaps it for a link of their own to a
+// file of the victim's, again and again, while the user saves and loads: no
+// save may ever write through the other link, and no load read through it.
+TEST_F(AlsRoot, LinkWirdWaehrendDerPruefungGetauscht_FremdesZielUnberuehrt) {
+    const fs::path echt = Draussen() / "einstellungen.ini";
+    const fs::path kostbar = Draussen() / "notizen";
+    const std::string notizen = "[Ansicht]\r\nW=7\r\n; kostbare Notizen\r\n";
+    SchreibeBytes(echt, "[Ansicht]\r\nW=5\r\n");
+    SchreibeBytes(kostbar, notizen);
+    ASSERT_EQ(::chmod(Innen().c_str(), 0777), 0);
+    fs::create_symlink(echt, Datei());
+    const fs::path fremd = Innen() / "fremd";
+    fs::create_symlink(kostbar, fremd);
+    ASSERT_EQ(::lchown(fremd.c_str(), kAndere, kAndere), 0);
+
+    std::atomic<bool> aufhoeren{false};
+    std::thread tauscher([&] {
+        while (!aufhoeren) {
+            ::renameat2(AT_FDCWD, Datei().c_str(), AT_FDCWD, fremd.c_str(), RENAME_EXCHANGE);
+        }
+    });
+    bool fremdGelesen = false;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < ende && !fremdGelesen &&
+           LiesBytes(kostbar) == notizen) {
+        try {
+            SpeichereAnsicht(Datei(), 3, 5, true, kDeutsch);
+        } catch (const SchreibFehler&) {
+            // The other link stood there: refusing is right.
+        }
+        fremdGelesen = Lade(Datei(), kDeutsch).w == 7;
+    }
+    aufhoeren = true;
+    tauscher.join();
+    EXPECT_EQ(LiesBytes(kostbar), notizen);
+    EXPECT_FALSE(fremdGelesen);
 }
 
 // Another user's file at the lock's name is never taken for our lock; the

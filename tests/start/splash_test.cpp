@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "bildvergleich.h"
 #include "qt/bilder.h"
 #include "qt/fehleranzeige.h"
 #include "qt/splash.h"
@@ -19,6 +20,8 @@ namespace {
 TEST(SplashForm, HasItsLayoutAndNames) {
     ww::TSplashForm splash;
     EXPECT_EQ(splash.objectName(), "SplashForm");
+    // What a desktop that lists it (a Wayland task bar) calls it.
+    EXPECT_EQ(splash.windowTitle(), "Wechselwerk");
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::SplashScreen));
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(splash.size(), QSize(479, 76));
@@ -58,11 +61,12 @@ TEST(SplashForm, PaintsBevelsAndBannerPixelExact) {
           Punkt{1, 74, weiss}}) {
         EXPECT_EQ(bild.pixel(p.x, p.y), p.farbe) << "at " << p.x << "," << p.y;
     }
-    const QImage banner = ww::Bildpixmap(ww::Bild::Banner, 1.0)
-                              .toImage()
+    // The banner as it comes ready-drawn; whether that is what the drawing
+    // code draws is Bilder.CommittedBannersAreTheDrawnOnes' question.
+    const QImage banner = QImage(QStringLiteral(":/bilder/banner.png"))
                               .convertToFormat(QImage::Format_RGB32)
                               .copy(0, 0, 475, 72);
-    EXPECT_EQ(bild.copy(2, 2, 475, 72), banner);
+    EXPECT_TRUE(ww::test::GleichesBild(banner, bild.copy(2, 2, 475, 72), "splash-banner"));
 }
 
 TEST(SplashForm, ZeigeSofortReturnsWithTheWindowExposed) {
@@ -75,14 +79,18 @@ TEST(SplashForm, ZeigeSofortReturnsWithTheWindowExposed) {
 
 // The splash takes the banner ready-drawn at scales 1 and 2; it must be what
 // the drawing code makes, or a change to the one would not reach the other.
+// Its text comes from the installed Liberation fonts, whose versions blend
+// glyph edges differently: only those blends may differ.
 TEST(Bilder, CommittedBannersAreTheDrawnOnes) {
     for (const auto& [datei, dpr] :
-         {std::pair{":/bilder/banner.png", 1.0}, std::pair{":/bilder/banner@2x.png", 2.0}}) {
-        const QImage fertig =
-            QImage(QString::fromLatin1(datei)).convertToFormat(QImage::Format_RGB32);
+         {std::pair{"banner.png", 1.0}, std::pair{"banner@2x.png", 2.0}}) {
+        const QImage fertig = QImage(QStringLiteral(":/bilder/") + QLatin1String(datei))
+                                  .convertToFormat(QImage::Format_RGB32);
         const QImage gezeichnet =
             ww::Bildpixmap(ww::Bild::Banner, dpr).toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(fertig, gezeichnet) << datei << ": cmake --build <build dir> --target ww-bilder";
+        EXPECT_TRUE(
+            ww::test::GleichesBild(fertig, gezeichnet, datei, ww::test::Abweichung::Schriftkanten))
+            << "redrawn by: cmake --build <build dir> --target ww-bilder";
     }
 }
 

@@ -5,11 +5,13 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 #include <cstdint>
 #include <ostream>
 
+#include "bildvergleich.h"
 #include "qt/bilder.h"
 
 namespace {
@@ -91,7 +93,13 @@ TEST_P(Windowsbild, IsTheDrawnPictureAtEveryScale) {
                 }
             }
         }
-        EXPECT_EQ(fertig, gezeichnet) << "cmake --build <build dir> --target ww-bilder";
+        // The banner's text comes from the installed fonts, see splash_test.cpp.
+        const auto erlaubt = b.bild == ww::Bild::Banner ? ww::test::Abweichung::Schriftkanten
+                                                        : ww::test::Abweichung::Keine;
+        EXPECT_TRUE(ww::test::GleichesBild(
+            fertig, gezeichnet, "windows-" + QFileInfo(datei).completeBaseName().toStdString(),
+            erlaubt))
+            << "redrawn by: cmake --build <build dir> --target ww-bilder";
     }
 }
 

@@ -28,6 +28,8 @@ public:
     std::optional<bool> erweitertesBild;
     std::optional<std::pair<Waehrungsknopf, int>> menue;
     bool immerOben = false;
+    int immerObenGesetzt = 0;  // calls of SetzeImmerOben
+    Fensterregie regie = Fensterregie::Programm;
     bool infoGeoeffnet = false;
     int piepser = 0;
     std::vector<std::string> fehler;
@@ -86,7 +88,11 @@ public:
     void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) override {
         menue = {aufrufer, aktuellerSlot};
     }
-    void SetzeImmerOben(bool an) override { immerOben = an; }
+    void SetzeImmerOben(bool an) override {
+        immerOben = an;
+        ++immerObenGesetzt;
+    }
+    Fensterregie Regie() const override { return regie; }
     void OeffneInfo() override { infoGeoeffnet = true; }
     void Piepe() override { ++piepser; }
     void ZeigeFehler(const std::string& meldung) override { fehler.push_back(meldung); }
@@ -100,6 +106,7 @@ class InfoAttrappe : public InfoAnzeige {
 public:
     FremdEingabe eingaben;
     std::string url = "?", firma = "?", mail = "?";
+    std::string obenText, obenBeschreibung;
     bool geschlossen = false;
     std::vector<std::string> adressen;
     std::vector<std::string> fehler;
@@ -111,6 +118,10 @@ public:
         eingaben.kursTexte[n] = kurs;
     }
     void ZeigeImmerOben(bool an) override { eingaben.ontop = an; }
+    void BeschrifteImmerOben(const std::string& text, const std::string& beschreibung) override {
+        obenText = text;
+        obenBeschreibung = beschreibung;
+    }
     void ZeigeAdressen(const std::string& u, const std::string& f, const std::string& m) override {
         url = u;
         firma = f;

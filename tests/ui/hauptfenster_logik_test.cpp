@@ -1,6 +1,9 @@
 #include "ui/hauptfenster_logik.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include <memory>
 #include <string>
@@ -248,9 +251,40 @@ TEST_F(Hauptfenster, UnwritableSettingsOnCloseAreReported) {
     EXPECT_EQ(anzeige->fehler.size(), 1u);
 }
 
-TEST_F(Hauptfenster, ConversionErrorGoesToTheDisplayAndEarlierRowsStay) {
-    SchreibeBytes(Pfad(), "[Kurse]\r\nEins=0\r\n[Ansicht]\r\nW=14\r\n");
+#ifndef _WIN32
+// Another user's file in the user's place is not used, and the user is told
+// once; the next save puts the user's own file there.
+TEST_F(Hauptfenster, AnotherUsersFileIsNotUsedAndTheUserIsTold) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+    SchreibeBytes(Pfad(), "[Kurse]\r\nEins=999\r\n[Ansicht]\r\nW=14\r\n");
+    ASSERT_EQ(::chown(Pfad().c_str(), 1001, 1001), 0);
     Oeffne();
+    ASSERT_EQ(anzeige->fehler.size(), 1u);
+    EXPECT_NE(anzeige->fehler[0].find("gehört einem anderen Benutzer"), std::string::npos);
+    EXPECT_EQ(anzeige->zugNamen["sbEingabe"], "Eingabewährung: Deutsche Mark (DEM)");
+    logik->Schliessen();
+    EXPECT_EQ(anzeige->fehler.size(), 1u);
+    EXPECT_EQ(Lade(Pfad(), test::kDeDE).status, Dateistatus::Gelesen);
+}
+#endif
+
+// A rate the file holds that is none (zero, negative, denormal) is left
+// aside like one that does not parse: the default, silently.
+TEST_F(Hauptfenster, NoRateInTheFileGivesTheDefault) {
+    for (const char* kurs : {"0", "-1", "1E-320"}) {
+        SchreibeBytes(Pfad(), std::string("[Kurse]\r\nEins=") + kurs + "\r\n[Ansicht]\r\nW=14\r\n");
+        Oeffne();
+        anzeige->Tippe(U"5");
+        EXPECT_TRUE(anzeige->fehler.empty()) << kurs;
+        ASSERT_TRUE(anzeige->labels.contains("lEuro")) << kurs;
+        EXPECT_EQ(Label("lEuro"), "4,27") << kurs;
+    }
+}
+
+TEST_F(Hauptfenster, ConversionErrorGoesToTheDisplayAndEarlierRowsStay) {
+    SchreibeBytes(Pfad(), "[Ansicht]\r\nW=14\r\n");
+    Oeffne();
+    logik->Stand().FremdKurse[0] = 0;  // no file holds such a rate any more
     anzeige->Tippe(U"5");
     ASSERT_EQ(anzeige->fehler.size(), 1u);
     EXPECT_EQ(anzeige->fehler[0], "Gleitkommadivision durch Null");

@@ -284,17 +284,24 @@ INSTANTIATE_TEST_SUITE_P(Felder, UngueltigerKurs,
                                            FalscherKurs{"edKurs1", "1.171,8", false},
                                            FalscherKurs{"edKurs2", "abc", true}));
 
-TEST_F(Info, AnErrorInTheNewResultsIsShownAndTheDialogClosesAnyway) {
+// A rate of 0 would divide by zero in every result; it is refused before
+// anything is written, and the dialog stays open.
+TEST_F(Info, ARateOfZeroIsRefusedAndTheDialogStaysOpen) {
     SpeichereAnsicht(datei, 14, 12, false, kDeutsch);  // amounts are entered in foreign currency 1
     Starte();
     anzeige->Tippe(U"5");
     Oeffne({[](HWND d) {
-        Setze(d, "edKurs1", "0");
-        Klicke(d, "sbOk");
-    }});
-    ASSERT_EQ(boxen.gesehen.size(), 1u);
-    EXPECT_EQ(boxen.gesehen[0].text, L"Gleitkommadivision durch Null.");
-    EXPECT_EQ(Lade(datei, kDeutsch).kurse[0], 0.0);
+                Setze(d, "edKurs1", "0");
+                Klicke(d, "sbOk");
+            },
+            [&](HWND d) {
+                ASSERT_EQ(boxen.gesehen.size(), 1u);
+                EXPECT_EQ(boxen.gesehen[0].text,
+                          L"'0' ist kein gültiger Kurs (er muss größer als 0 sein)");
+                EXPECT_TRUE(IsWindowVisible(d));
+                SendMessageW(d, WM_COMMAND, IDCANCEL, 0);
+            }});
+    EXPECT_EQ(Lade(datei, kDeutsch).kurse[0], 1.1718);
 }
 
 // --- keyboard, links ---

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ressourcen.h"
+#include "win32/ressourcen.h"
 
 namespace {
 

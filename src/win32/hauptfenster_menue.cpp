@@ -1,0 +1,90 @@
+// The main window's currency menu: built once, opened at the hidden
+// anchor buttons with the caller's currency checked and highlighted.
+#include "win32/hauptfenster.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "win32/kennungen.h"
+#include "win32/text.h"
+
+namespace ww::win32 {
+
+void Hauptfenster::ErzeugeMenue() {
+    menue_ = CreatePopupMenu();
+    for (const Menueeintrag& e : kWaehrungsmenue) {
+        if (e.slot == 0) {
+            AppendMenuW(menue_, MF_SEPARATOR, 0, nullptr);
+        } else {
+            AppendMenuW(menue_, MF_STRING, static_cast<UINT_PTR>(MenueKennung(e.slot)),
+                        Breit(e.text.empty() ? e.name : e.text).c_str());
+        }
+    }
+    HMENU weitere = CreatePopupMenu();
+    for (const Menueeintrag& e : kWeitereMenue) {
+        AppendMenuW(weitere, MF_STRING, static_cast<UINT_PTR>(MenueKennung(e.slot)),
+                    Breit(e.text).c_str());
+    }
+    AppendMenuW(menue_, MF_POPUP, reinterpret_cast<UINT_PTR>(weitere),
+                Breit(kUntermenuetext).c_str());
+}
+void Hauptfenster::MarkiereImMenue(HMENU weitere) {
+    // The caller's currency is highlighted, so that the arrow keys go on from
+    // it, as in the Qt window; a further currency highlights the submenu's
+    // entry. A popup menu offers no call for this: it is as many Down keys,
+    // which its loop takes from the queue before anything else, as there
+    // are entries that can be picked up to it.
+    const UINT gesucht = static_cast<UINT>(MenueKennung(menueSlot_));
+    const bool imUntermenue = GetMenuState(weitere, gesucht, MF_BYCOMMAND) != static_cast<UINT>(-1);
+    int schritte = 0;
+    for (int i = 0; i < GetMenuItemCount(menue_); ++i) {
+        const bool untermenue = GetSubMenu(menue_, i) != nullptr;
+        // For a submenu the state's high byte is its number of entries.
+        const UINT zustand = GetMenuState(menue_, static_cast<UINT>(i), MF_BYPOSITION) &
+                             (untermenue ? 0xFFu : 0xFFFFu);
+        if ((zustand & (MF_SEPARATOR | MF_DISABLED | MF_GRAYED)) != 0) continue;
+        ++schritte;
+        if (untermenue ? imUntermenue : GetMenuItemID(menue_, i) == gesucht) {
+            for (int k = 0; k < schritte; ++k) PostMessageW(fenster_, WM_KEYDOWN, VK_DOWN, 0);
+            return;
+        }
+    }
+}
+
+LRESULT Hauptfenster::Anker(HWND h, UINT m, WPARAM w, LPARAM l) {
+    // A right-button-up on the hidden button opens the currency menu at its
+    // point, as a popup menu attached to a control does.
+    if (m == WM_RBUTTONUP) {
+        POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+        ClientToScreen(h, &p);
+        const int anzahl = GetMenuItemCount(menue_);
+        HMENU weitere = GetSubMenu(menue_, anzahl - 1);
+        for (HMENU menue : {menue_, weitere}) {
+            for (int i = 0; i < GetMenuItemCount(menue); ++i) {
+                const UINT kennung = GetMenuItemID(menue, i);
+                if (kennung == static_cast<UINT>(-1) || kennung == 0) continue;
+                CheckMenuItem(menue, kennung,
+                              MF_BYCOMMAND | (static_cast<int>(kennung) == MenueKennung(menueSlot_)
+                                                  ? MF_CHECKED
+                                                  : MF_UNCHECKED));
+            }
+        }
+        MarkiereImMenue(weitere);
+        TrackPopupMenuEx(menue_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, p.x, p.y,
+                         fenster_, nullptr);
+        return 0;
+    }
+    return DefSubclassProc(h, m, w, l);
+}
+void Hauptfenster::ZeigeFremdMenueeintrag(std::size_t n, const std::string& text, bool trenner) {
+    const UINT kennung = static_cast<UINT>(MenueKennung(kErsterFremdSlot + static_cast<int>(n)));
+    const std::wstring breit = Breit(text);
+    ModifyMenuW(menue_, kennung, MF_BYCOMMAND | (trenner ? MF_SEPARATOR : MF_STRING), kennung,
+                trenner ? nullptr : breit.c_str());
+}
+void Hauptfenster::OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) {
+    menueSlot_ = aktuellerSlot;
+    PostMessageW(Kind(aufrufer == Waehrungsknopf::Eingabe ? "Button1" : "Button2"), WM_RBUTTONUP,
+                 0, MAKELPARAM(0, 0));
+}
+}  // namespace ww::win32
