@@ -23,7 +23,7 @@ using namespace ww::cli;
 constexpr const char* kAufruf =
     "Aufruf: wechselwerk-umrechnen --von WÄHRUNG --nach ZIEL[,ZIEL...] [OPTIONEN] [BETRAG...]\n"
     "       wechselwerk-umrechnen --von WÄHRUNG --nach ZIEL[,ZIEL...] [OPTIONEN] --datei PFAD...\n"
-    "       wechselwerk-umrechnen --kurse-holen [--quelle ADRESSE|DATEI] [--einstellungen DATEI]\n";
+    "       wechselwerk-umrechnen --kurse-holen [--quelle ADRESSE|DATEI] [OPTIONEN]\n";
 
 constexpr const char* kHilfe =
     "Rechnet Beträge über den Euro in andere Währungen um, mit denselben Kursen und\n"
