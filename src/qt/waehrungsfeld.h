@@ -12,6 +12,7 @@
 
 #include "qt/betragstext.h"
 #include "core/zahlen.h"
+#include "ui/betragsfeld.h"
 
 namespace ww {
 
@@ -25,10 +26,11 @@ public:
     // The separators of the user's locale; texts already shown stay as they are.
     void SetzeTrennzeichen(const Trennzeichen& t);
 
-    // Called for every character typed, after "." and "," became the decimal
-    // separator and before the field's own test. The handler may replace the
-    // character; setting it to QChar() drops it.
-    using Tastenhandler = std::function<void(QChar& zeichen)>;
+    // Decides what every typed character does, from the field's text, cursor
+    // and selection, and beeps where it refuses one; the field carries it
+    // out. Without a handler the field's own rules decide (FeldTasteOhneFilter).
+    using Tastenhandler =
+        std::function<Tastenergebnis(char32_t zeichen, const Feldzustand& feld)>;
     void SetzeTastenhandler(Tastenhandler handler);
 
     // Key combinations the field leaves to its window's shortcuts instead of

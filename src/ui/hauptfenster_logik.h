@@ -67,12 +67,6 @@ protected:
     ~HauptfensterAnzeige() = default;
 };
 
-// What a typed character does after the window's and the field's rules.
-struct Tastenergebnis {
-    Tastenwirkung wirkung;
-    char32_t zeichen;  // the character, after "." or "," became the decimal separator
-};
-
 class HauptfensterLogik {
 public:
     HauptfensterLogik(HauptfensterAnzeige& anzeige, std::filesystem::path einstellungen,
