@@ -95,10 +95,6 @@ public:
     // Events. Each one's errors go to the display's ZeigeFehler.
     // A character typed into the amount field, through all its stages.
     Tastenergebnis Taste(char32_t zeichen, const Feldzustand& feld);
-    // Only the window's own stage, for a field that applies the others itself:
-    // marks that typing has begun; clears the amount for C, c and Enter; 0
-    // for a character the window drops.
-    char32_t Tastenfilter(char32_t zeichen);
     void BetragGeaendert();
     void Einfuegen();  // double click on the amount field, Ctrl+V
     void Kopiere(std::size_t index);
@@ -135,6 +131,9 @@ public:
     HauptfensterAnzeige& Anzeige() { return anzeige_; }
 
 private:
+    // The window's own stage of Taste: marks that typing has begun; clears
+    // the amount for C, c and Enter; 0 for a character the window drops.
+    char32_t Tastenfilter(char32_t zeichen);
     template <class F>
     void Sicher(F&& rumpf);
     void WendeFremdAn(const Einstellungen& e);
