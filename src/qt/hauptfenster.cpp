@@ -258,6 +258,8 @@ void TfrmMain::ErzeugeSteuerelemente() {
     Image1->beiKlick = [this] { logik_.LogoGeklickt(); };
     connect(edWaehrung, &TCurrencyEdit::Geaendert, this, [this] { logik_.BetragGeaendert(); });
     connect(edWaehrung, &TCurrencyEdit::Doppelklick, this, [this] { logik_.Einfuegen(); });
+    edWaehrung->SetzeEinfuegehandler(
+        [this](const QString& vorher) { logik_.FeldEingefuegt(vorher.toStdString()); });
     edWaehrung->SetzeTastenhandler(
         [this](char32_t z, const Feldzustand& feld) { return logik_.Taste(z, feld); });
 }

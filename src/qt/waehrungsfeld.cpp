@@ -215,10 +215,16 @@ void TCurrencyEdit::Zeichen(QChar zeichen) {
     }
 }
 
+void TCurrencyEdit::SetzeEinfuegehandler(Einfuegehandler handler) {
+    einfuegehandler_ = std::move(handler);
+}
+
 void TCurrencyEdit::Einfuegen() {
     const QString vorher = Rohtext();
     paste();
-    if (!IstGueltig(text())) {
+    if (einfuegehandler_) {
+        einfuegehandler_(vorher);
+    } else if (!IstGueltig(text())) {
         SetzeRoh(vorher);
         Piepe();
     }

@@ -54,9 +54,12 @@ public:
     bool IstGueltig(const QString& text) const;
 
     // Paste as the edit's context menu does it: clipboard text inserted
-    // unfiltered and reported at once; afterwards a text that is not a number
-    // is replaced by the previous one, with a beep.
+    // unfiltered and reported at once; then the handler decides on the text,
+    // given the one before. Without a handler a text that is not a number is
+    // replaced by the previous one, with a beep.
     void Einfuegen();
+    using Einfuegehandler = std::function<void(const QString& vorher)>;
+    void SetzeEinfuegehandler(Einfuegehandler handler);
 
     // The edit's context menu, with Qt's entries and texts and its paste entry
     // ("edit-paste") routed to Einfuegen; the caller owns it.
@@ -85,6 +88,7 @@ private:
 
     Trennzeichen trennzeichen_;
     Tastenhandler tastenhandler_;
+    Einfuegehandler einfuegehandler_;
     QList<QKeyCombination> fensterTasten_;
     bool anzeige_ = false;  // the display format is shown, rohtext_ holds the text
     bool stumm_ = false;    // a rewrite that is no change

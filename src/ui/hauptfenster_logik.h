@@ -97,6 +97,10 @@ public:
     Tastenergebnis Taste(char32_t zeichen, const Feldzustand& feld);
     void BetragGeaendert();
     void Einfuegen();  // double click on the amount field, Ctrl+V
+    // The field's own paste (Shift+Insert, its menu) has put the clipboard's
+    // text into the selection: a text that is then no amount goes back to
+    // `vorher`, with a beep.
+    void FeldEingefuegt(const std::string& vorher);
     void Kopiere(std::size_t index);
     // A double click on the result at `index`: copies it where the plan says so.
     void ErgebnisDoppelklick(std::size_t index);
