@@ -49,6 +49,11 @@ bench: build-all
 	./build/default/bench/wechselwerk-bench-app
 	bash bench/cli_vs_awk.sh build/default/src/cli/wechselwerk-umrechnen
 	./build/default/bench/wechselwerk-bench-start
+	printf '[Einstellungen]\n' >build/default/bench/leer.ini
+	./build/default/bench/wechselwerk-bench-abruf-start \
+	  werkzeug=build/default/src/cli/wechselwerk-umrechnen,--einstellungen,build/default/bench/leer.ini,--von,DEM,--nach,EUR,100 \
+	  mit_abruf=build/default/bench/ww-abruf-probe \
+	  mit_gelinkter_libcurl=build/default/bench/ww-abruf-probe-gelinkt
 
 # Each libFuzzer target for FUZZ_SECONDS on a copy of its seed corpus; clang
 # is installed only for this.

@@ -74,9 +74,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WW_BANK_URL})
 # Dependencies as dpkg-shlibdeps finds them in the two programs, and the font
-# the window puts in place of the ones it names, which Linux does not have.
+# the window puts in place of the ones it names, which Linux does not have;
+# libcurl (libcurl4t64 since Debian 13), which the rates' fetch loads at run
+# time where dpkg-shlibdeps cannot see it, and the certificates it verifies
+# against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcurl4t64 | libcurl4, ca-certificates")
 # Qt's own texts (menus, buttons) in German; without it they stay English.
 # Qt's Wayland platform plugin where the release has it: without it a Wayland
 # session runs the window through XWayland (Debian 12 and 13 have it, and

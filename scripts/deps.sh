@@ -19,6 +19,7 @@ packages=(
   fonts-liberation fontconfig
   qt6-translations-l10n
   qt6-wayland
+  libcurl4-openssl-dev ca-certificates
 )
 test_locales=false
 
@@ -27,8 +28,9 @@ for extra in "$@"; do
   case "$extra" in
     # GoogleTest, Google Benchmark, the locales the tests switch to, and Xvfb
     # with openbox for the tests that need a real window manager; bash-completion
-    # for the test of the tool's completion.
-    tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev locales xvfb openbox x11-utils bash-completion); test_locales=true ;;
+    # for the test of the tool's completion; openssl makes the test authority
+    # and python3 runs the tests' own web servers on loopback.
+    tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev locales xvfb openbox x11-utils bash-completion openssl python3); test_locales=true ;;
     # The Debian package: Qt's SVG module for the scalable icon, scdoc for the
     # manual pages, CPack's helpers (dpkg-shlibdeps, file) and the checkers.
     paket) packages+=(qt6-svg-dev scdoc dpkg-dev file lintian desktop-file-utils appstream) ;;
@@ -52,7 +54,8 @@ for extra in "$@"; do
     # The Windows installer; the zip is packed by CMake itself.
     windows-paket) packages+=(nsis) ;;
     # clang with libFuzzer's runtime, and the symbolizer for readable findings.
-    fuzz) packages+=(clang libclang-rt-dev llvm) ;;
+    # expat: the conforming XML parser the rate list's reader is held against.
+    fuzz) packages+=(clang libclang-rt-dev llvm libexpat1-dev) ;;
     # The formatter of the project's .clang-format.
     format) packages+=(clang-format) ;;
     *) echo "Unknown package list: $extra" >&2; exit 2 ;;

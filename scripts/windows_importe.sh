@@ -8,7 +8,7 @@ set -euo pipefail
 
 objdump=${OBJDUMP:-x86_64-w64-mingw32-objdump}
 # Windows' own libraries, lower case; api-ms-win-* are its API sets.
-erlaubt='^(kernel32|user32|gdi32|shell32|comctl32|comdlg32|advapi32|oleacc|ole32|oleaut32|uxtheme|dwmapi|shlwapi|version|winmm|imm32|msimg32|ws2_32|bcrypt|msvcrt|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll$'
+erlaubt='^(kernel32|user32|gdi32|shell32|comctl32|comdlg32|advapi32|oleacc|ole32|oleaut32|uxtheme|dwmapi|shlwapi|version|winmm|imm32|msimg32|ws2_32|bcrypt|winhttp|msvcrt|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll$'
 
 if [ $# -eq 0 ]; then
   echo "usage: $0 PROGRAMM.exe..." >&2

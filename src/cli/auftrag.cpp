@@ -1,5 +1,7 @@
 #include "cli/auftrag.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -11,6 +13,8 @@
 #include "cli/betrag.h"
 #include "cli/kodierung.h"
 #include "core/fehler.h"
+#include "core/kurs.h"
+#include "kurse/datum.h"
 #include "settings/ablage.h"
 #include "settings/einstellungen.h"
 
@@ -198,14 +202,45 @@ std::string PruefeTrenner(std::string_view option, const std::string& text) {
     return text;
 }
 
-// "EUR,ITL": the target slots in the order named.
-std::vector<int> Ziele(std::string_view text, const Umrechnung& u) {
+// "EUR,ITL": the target slots in the order named; a code that is no slot's
+// may be one of the last fetched list's (CHF), a target of its own.
+std::vector<int> Ziele(std::string_view text, const Einstellungen& e, Auftrag& a) {
     std::vector<int> ziele;
     for (;;) {
         const std::size_t komma = text.find(',');
-        ziele.push_back(SlotOderFehler("--nach", text.substr(0, komma), u));
+        const std::string_view ziel = text.substr(0, komma);
+        const std::string code = Gross(ziel);
+        const auto k = std::find_if(e.liste.begin(), e.liste.end(),
+                                    [&](const Listenkurs& l) { return l.code == code; });
+        if (Slot(ziel, a.umrechnung) || k == e.liste.end()) {
+            ziele.push_back(SlotOderFehler("--nach", ziel, a.umrechnung));
+        } else {
+            ziele.push_back(kErsterListenZiel + static_cast<int>(a.listenKurse.size()));
+            a.listenKurse.emplace_back(k->code, k->wert);
+        }
         if (komma == std::string_view::npos) return ziele;
         text.remove_prefix(komma + 1);
+    }
+}
+
+// Rates from a fetched list that this conversion uses, older than a week:
+// said once, since a user who relies on fetching must see that it stopped.
+void WarneWennAlt(const Auftrag& a, const Einstellungen& e, bool eigeneKurse) {
+    const std::optional<std::chrono::sys_days> stand = kurse::LiesDatum(e.stand);
+    if (!stand || *stand + std::chrono::days{7} >= kurse::Heute()) return;
+    const auto geholt = [&](int slot) {
+        if (slot >= kErsterListenZiel) return true;
+        const int n = slot - kErsterFremdSlot;
+        return !eigeneKurse && n >= 0 && n < 3 &&
+               !e.listenText[static_cast<std::size_t>(n)].empty();
+    };
+    bool benutzt = a.vonListenKurs != 0 || geholt(a.umrechnung.Eingabewaehrung);
+    for (const int ziel : a.ziele) benutzt = benutzt || geholt(ziel);
+    if (benutzt) {
+        std::fprintf(stderr,
+                     "wechselwerk-umrechnen: Hinweis: die geholten Kurse vom %s sind älter als "
+                     "sieben Tage\n",
+                     kurse::DeutschesDatum(*stand).c_str());
     }
 }
 
@@ -259,13 +294,21 @@ Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
     for (int i = 0; i < 3; ++i) u.Waehrungscodes[kErsterFremdSlot + i] = e.iso[i];
     u.FremdKurse = optionen.kurse ? Kurse(*optionen.kurse, t) : e.kurse;
 
-    u.Eingabewaehrung = SlotOderFehler("--von", *optionen.von, u);
+    const std::string von = Gross(*optionen.von);
+    const auto vonListe = std::find_if(e.liste.begin(), e.liste.end(),
+                                       [&](const Listenkurs& l) { return l.code == von; });
+    if (!Slot(*optionen.von, u) && vonListe != e.liste.end()) {
+        u.Eingabewaehrung = kEuroSlot;
+        a.vonListenKurs = vonListe->wert;
+    } else {
+        u.Eingabewaehrung = SlotOderFehler("--von", *optionen.von, u);
+    }
     a.alle = Gross(*optionen.nach) == "ALLE";
     if (a.alle) {
         const std::array<int, 16> alle = TabellenReihenfolge();
         a.ziele.assign(alle.begin(), alle.end());
     } else {
-        a.ziele = Ziele(*optionen.nach, u);
+        a.ziele = Ziele(*optionen.nach, e, a);
     }
     u.Ausgabewaehrung = a.ziele.front();
 
@@ -274,7 +317,31 @@ Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional) {
     a.anhaengen = optionen.anhaengen;
     a.kopfzeile = optionen.kopfzeile;
     if (a.anhaengen && a.feld == 0) throw OptionsFehler("--anhaengen geht nur mit --feld");
+    WarneWennAlt(a, e, optionen.kurse.has_value());
     return a;
+}
+
+long double Auftrag::InEuro(std::string_view betrag) const {
+    const long double wert = BetragInEuro(umrechnung, betrag);
+    // As from a foreign slot: the amount divided by the 64-bit rate, never 0.
+    return vonListenKurs == 0 ? wert : wert / static_cast<long double>(vonListenKurs);
+}
+
+std::string Auftrag::Code(int ziel) const {
+    if (ziel >= kErsterListenZiel) {
+        return listenKurse[static_cast<std::size_t>(ziel - kErsterListenZiel)].first;
+    }
+    return umrechnung.Code(ziel);
+}
+
+long double Auftrag::AusEuro(long double euro, int ziel) const {
+    if (ziel < kErsterListenZiel) return umrechnung.AusEuro(euro, ziel);
+    // As for a foreign slot: the 64-bit rate times the 80-bit amount.
+    const long double wert =
+        euro * static_cast<long double>(
+                   listenKurse[static_cast<std::size_t>(ziel - kErsterListenZiel)].second);
+    if (std::isinf(wert)) throw GleitkommaFehler(GleitkommaFehler::Art::Ueberlauf);
+    return wert;
 }
 
 bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& aus,
@@ -282,19 +349,20 @@ bool RechneBetrag(const Auftrag& auftrag, std::string_view betrag, std::string& 
     const Umrechnung& u = auftrag.umrechnung;
     const std::size_t anfang = aus.size();
     try {
-        const long double euro = BetragInEuro(u, betrag);
+        const long double euro = auftrag.InEuro(betrag);
         if (auftrag.alle) {
             for (const int slot : auftrag.ziele) {
-                aus += u.Code(slot);
+                aus += auftrag.Code(slot);
                 aus += '\t';
-                aus += u.Format(u.AusEuro(euro, slot));
+                aus += u.Format(auftrag.AusEuro(euro, slot));
                 aus += zeilenende;
             }
             return true;
         }
         for (std::size_t i = 0; i < auftrag.ziele.size(); ++i) {
             if (i > 0) aus += auftrag.trenner;
-            HaengeFeldAn(aus, u.Format(u.AusEuro(euro, auftrag.ziele[i])), auftrag.trenner, false);
+            HaengeFeldAn(aus, u.Format(auftrag.AusEuro(euro, auftrag.ziele[i])), auftrag.trenner,
+                         false);
         }
         aus += zeilenende;
         return true;

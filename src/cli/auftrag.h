@@ -5,12 +5,17 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/optionen.h"
 #include "core/umrechnung.h"
 
 namespace ww::cli {
+
+// Targets from the last fetched rate list that are none of the slots (--nach
+// CHF) are numbered from here, in the order of Auftrag::listenKurse.
+inline constexpr int kErsterListenZiel = 1000;
 
 struct Auftrag {
     Umrechnung umrechnung;  // Eingabewaehrung is the --von slot
@@ -24,10 +29,22 @@ struct Auftrag {
     // Messages from setting up (a settings file that could not be used), for
     // main to write as the tool's own.
     std::vector<std::string> hinweise;
+    // Code and rate of each list target.
+    std::vector<std::pair<std::string, double>> listenKurse;
+    // --von a code of the list: its rate; Eingabewaehrung is then the euro's slot.
+    double vonListenKurs = 0;
+
+    // An amount text in euro, and a target's code and the euro amount in it,
+    // for slots and list currencies alike.
+    long double InEuro(std::string_view betrag) const;
+    std::string Code(int ziel) const;
+    long double AusEuro(long double euro, int ziel) const;
 };
 
 // Separators (regional unless overridden), foreign currencies (--kurse, the
-// settings file, or the defaults), the slots, the field options. Throws OptionsFehler.
+// settings file, or the defaults), the slots, the field options. Throws
+// OptionsFehler. Says once on standard error when fetched rates that the
+// conversion uses are older than seven days.
 Auftrag BereiteVor(const Optionen& optionen, const Trennzeichen& regional);
 
 // Appends the output of one whole-line amount to `aus`: the results of the

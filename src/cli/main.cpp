@@ -11,6 +11,7 @@
 #include "cli/auftrag.h"
 #include "cli/betrag.h"
 #include "cli/konsole.h"
+#include "cli/holen.h"
 #include "cli/optionen.h"
 #include "cli/plattform.h"
 #include "cli/strom.h"
@@ -21,7 +22,8 @@ using namespace ww::cli;
 
 constexpr const char* kAufruf =
     "Aufruf: wechselwerk-umrechnen --von WÄHRUNG --nach ZIEL[,ZIEL...] [OPTIONEN] [BETRAG...]\n"
-    "       wechselwerk-umrechnen --von WÄHRUNG --nach ZIEL[,ZIEL...] [OPTIONEN] --datei PFAD...\n";
+    "       wechselwerk-umrechnen --von WÄHRUNG --nach ZIEL[,ZIEL...] [OPTIONEN] --datei PFAD...\n"
+    "       wechselwerk-umrechnen --kurse-holen [--quelle ADRESSE|DATEI] [--einstellungen DATEI]\n";
 
 constexpr const char* kHilfe =
     "Rechnet Beträge über den Euro in andere Währungen um, mit denselben Kursen und\n"
@@ -44,6 +46,15 @@ constexpr const char* kHilfe =
     "                         jeder größer als 0)\n"
     "  --einstellungen DATEI  Fremdwährungen aus dieser Einstellungsdatei\n"
     "                         (sonst aus der, die das Fenster liest)\n"
+    "  Nach den Codes der zuletzt geholten Kursliste geht es auch (--nach CHF).\n"
+    "\n"
+    "Kurse holen:\n"
+    "  --kurse-holen          die Referenzkurse der EZB holen und in die\n"
+    "                         Einstellungsdatei schreiben (rechnet nichts um);\n"
+    "                         nennt jeden geänderten Kurs und das Datum der Liste\n"
+    "  --quelle ADRESSE|DATEI statt der Quelle der Einstellungen diese Adresse\n"
+    "                         oder eine gespeicherte Liste (eurofxref-daily.xml)\n"
+    "  Geholte Kurse, die älter als sieben Tage sind, meldet jede Umrechnung.\n"
     "\n"
     "Zahlenformat:\n"
     "  --dezimal D            Dezimaltrennzeichen (sonst aus der Ländereinstellung)\n"
@@ -91,7 +102,9 @@ constexpr const char* kHilfe =
     "      --kopfzeile --anhaengen --datei preise.csv > preise-euro.csv\n"
     "\n"
     "Rückgabewert: 0 alles umgerechnet, 1 mindestens ein Betrag oder eine Zeile\n"
-    "fehlerhaft (oder ein Lese- oder Schreibfehler), 2 unbrauchbare Optionen.\n";
+    "fehlerhaft (oder ein Lese- oder Schreibfehler), 2 unbrauchbare Optionen.\n"
+    "Mit --kurse-holen: 0 gespeichert, 1 nichts oder nur ein Teil gespeichert\n"
+    "(mit dem Grund), 2 unbrauchbare Optionen.\n";
 
 constexpr const char* kVersion =
     "wechselwerk-umrechnen " WW_VERSION
@@ -269,6 +282,7 @@ int Umrechnen(int argc, char** argv) {
         optionen = LiesOptionen(Argumente(argc, argv));
         if (optionen.hilfe) return SchreibeAlles(kAufruf) && SchreibeAlles(kHilfe) ? 0 : 1;
         if (optionen.version) return SchreibeAlles(kVersion) ? 0 : 1;
+        if (optionen.kurseHolen) return HoleKurse(optionen, regional);
         auftrag = BereiteVor(optionen, regional);
     } catch (const OptionsFehler& f) {
         return Fehlerende(f.what());

@@ -15,12 +15,14 @@ std::optional<std::string>* Feld(Optionen& o, std::string_view name) {
     if (name == "--tausender") return &o.tausender;
     if (name == "--feld") return &o.feld;
     if (name == "--trenner") return &o.trenner;
+    if (name == "--quelle") return &o.quelle;
     return nullptr;
 }
 
 bool* Schalter(Optionen& o, std::string_view name) {
     if (name == "--anhaengen") return &o.anhaengen;
     if (name == "--kopfzeile") return &o.kopfzeile;
+    if (name == "--kurse-holen") return &o.kurseHolen;
     return nullptr;
 }
 
@@ -80,6 +82,16 @@ Optionen LiesOptionen(const std::vector<std::string>& argumente) {
             *feld = std::move(wert);
         }
     }
+    if (o.kurseHolen) {
+        // Fetching converts nothing; an amount or a currency here is a mistake.
+        if (o.von || o.nach || o.kurse || o.feld || !o.betraege.empty() || !o.dateien.empty()) {
+            throw OptionsFehler(
+                "--kurse-holen rechnet nichts um (ohne --von, --nach, --kurse, "
+                "--feld, Beträge und Dateien)");
+        }
+        return o;
+    }
+    if (o.quelle) throw OptionsFehler("--quelle geht nur mit --kurse-holen");
     if (!o.von) throw OptionsFehler("Option --von fehlt");
     if (!o.nach) throw OptionsFehler("Option --nach fehlt");
     if (!o.dateien.empty() && !o.betraege.empty()) {

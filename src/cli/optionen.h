@@ -28,6 +28,8 @@ struct Optionen {
     std::optional<std::string> trenner;
     bool anhaengen = false;
     bool kopfzeile = false;
+    bool kurseHolen = false;            // --kurse-holen: fetch and save, convert nothing
+    std::optional<std::string> quelle;  // --quelle: the list's source for this call
     // Both empty: the amounts come from standard input.
     std::vector<std::string> betraege;
     std::vector<std::string> dateien;  // "-" is standard input

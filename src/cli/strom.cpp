@@ -430,7 +430,7 @@ void Strom::Feldsatz(std::string_view satz, std::string_view ende, bool kopf, st
             aus += ende;
             return;
         }
-        for (std::size_t i = 0; i < a.ziele.size(); ++i) neu(i, u.Code(a.ziele[i]));
+        for (std::size_t i = 0; i < a.ziele.size(); ++i) neu(i, a.Code(a.ziele[i]));
     } else {
         std::string_view text = f.inhalt;
         if (f.kaputt || (f.zitiert && text.find('"') != std::string_view::npos)) {
@@ -451,9 +451,9 @@ void Strom::Feldsatz(std::string_view satz, std::string_view ende, bool kopf, st
             return;
         }
         try {
-            const long double euro = leer ? 0.0L : BetragInEuro(u, text);
+            const long double euro = leer ? 0.0L : a.InEuro(text);
             for (std::size_t i = 0; i < a.ziele.size(); ++i) {
-                neu(i, leer ? std::string() : u.Format(u.AusEuro(euro, a.ziele[i])));
+                neu(i, leer ? std::string() : u.Format(a.AusEuro(euro, a.ziele[i])));
             }
         } catch (const Fehler& e) {
             fehler("Feld " + std::to_string(a.feld) + ": " + e.what());

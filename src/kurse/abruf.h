@@ -21,9 +21,11 @@ struct Antwort {
     std::string fehler;  // German, for the user ("Keine Verbindung zu …"), without ok
 };
 
-// Blocks for at most about 20 s. Thread-safe: the windows call it on a thread
-// of its own. `ca_datei`, when not empty, replaces the system's certificate
-// store (the tests' own authority); it never turns verification off.
+// Blocks for at most about 20 s, redirects included (at most 3, never from
+// https to http). Thread-safe: the windows call it on a thread of its own.
+// `ca_datei`, when not empty, replaces the system's certificate store (a PEM
+// file, the tests' own authority); it never turns verification off. WinHTTP
+// knows only the system's store: on Windows a `ca_datei` is refused.
 Antwort Hole(const std::string& adresse, const std::string& ca_datei = {});
 
 }  // namespace ww::kurse

@@ -19,29 +19,32 @@ AblageFehler::AblageFehler(const fs::path& verzeichnis)
              " ist kein eigener Ordner; die Einstellungen werden dort nicht gespeichert") {}
 
 Ablage WaehleAblage(const AblageUmgebung& u) {
-    if (u.vorgabe) return {*u.vorgabe, *u.vorgabe, false};
+    if (u.vorgabe) return {*u.vorgabe, *u.vorgabe, false, {}};
     const fs::path daneben = u.programmVerzeichnis / kEinstellungsDatei;
     const fs::path eigen = BenutzerDatei(u);
-    if (eigen.empty()) return {daneben, daneben, false};
+    if (eigen.empty()) return {daneben, daneben, false, {}};
     if (u.installiert) {
         // The administrator's file lies where the package manager knows
         // configuration, never beside the program in /usr.
-        if (!u.existiert(eigen)) {
-            for (const fs::path& verzeichnis : u.xdgConfigDirs) {
-                const fs::path vorlage = verzeichnis / kOrdner / kEinstellungsDatei;
-                if (u.existiert(vorlage)) return {eigen, vorlage, true};
+        fs::path verwalter;
+        for (const fs::path& verzeichnis : u.xdgConfigDirs) {
+            const fs::path vorlage = verzeichnis / kOrdner / kEinstellungsDatei;
+            if (u.existiert(vorlage)) {
+                verwalter = vorlage;
+                break;
             }
         }
-        return {eigen, eigen, true};
+        const bool vorlage = !verwalter.empty() && !u.existiert(eigen);
+        return {eigen, vorlage ? verwalter : eigen, true, verwalter};
     }
     const bool danebenDa = u.existiert(daneben);
     // The atomic save renames a new file over the old one, so the directory
     // must take new files even where the file itself is writable.
     if (u.darfSchreiben(u.programmVerzeichnis) && (!danebenDa || u.darfSchreiben(daneben))) {
-        return {daneben, daneben, false};
+        return {daneben, daneben, false, {}};
     }
     const bool vorlage = danebenDa && !u.existiert(eigen);
-    return {eigen, vorlage ? daneben : eigen, true};
+    return {eigen, vorlage ? daneben : eigen, true, danebenDa ? daneben : fs::path()};
 }
 
 std::vector<fs::path> XdgConfigDirs(const char* wert) {
@@ -70,6 +73,13 @@ Ablage FindeAblage(const std::optional<fs::path>& vorgabe) {
     u.existiert = dateisystem::Existiert;
     u.darfSchreiben = dateisystem::DarfSchreiben;
     return WaehleAblage(u);
+}
+
+std::optional<std::string> Kursadresse(const Ablage& ablage) {
+    if (!ablage.verwalter.empty()) {
+        if (std::optional<std::string> adresse = LadeKursadresse(ablage.verwalter)) return adresse;
+    }
+    return LadeKursadresse(ablage.lesen);
 }
 
 void RichteAblageEin(const Ablage& ablage) {

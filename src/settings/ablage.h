@@ -20,6 +20,9 @@ struct Ablage {
     // first Wechselwerk/Talvo.ini of $XDG_CONFIG_DIRS, else the one beside the program.
     std::filesystem::path lesen;
     bool proBenutzer = false;  // `datei` is the user's own file
+    // The administrator's file, also once the user's own exists (its source of
+    // the rates holds for everyone); empty when there is none but `datei`.
+    std::filesystem::path verwalter;
 };
 
 // All the lookup depends on, so that every case can be tried without root.
@@ -53,6 +56,10 @@ std::vector<std::filesystem::path> XdgConfigDirs(const char* wert);
 // The lookup for this process: its executable, its environment, and whether
 // it was built to be installed for everyone.
 Ablage FindeAblage(const std::optional<std::filesystem::path>& vorgabe = std::nullopt);
+
+// The source of the rate list: the administrator's file's, which holds for
+// every user, else the one of `lesen`; nullopt where neither names one.
+std::optional<std::string> Kursadresse(const Ablage& ablage);
 
 // Something that is not a directory of the user's own stands where theirs belongs.
 class AblageFehler : public Fehler {

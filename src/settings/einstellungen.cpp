@@ -1,5 +1,6 @@
 #include "settings/einstellungen.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -7,11 +8,13 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/fehler.h"
+#include "core/kurs.h"
 #include "core/umrechnung.h"
 #include "settings/dateisystem.h"
 #include "settings/ini.h"
@@ -36,6 +39,13 @@ enum Nr : std::size_t {
     kMaximized,
     kW,
     kA,
+    kQuelleKurs1,
+    kQuelleKurs2,
+    kQuelleKurs3,
+    kStand,
+    kAdresse,
+    kAutomatisch,
+    kListe,
     kAnzahl
 };
 
@@ -53,7 +63,17 @@ constexpr std::array<IniName, kAnzahl> kSchluessel{{
     {"Ansicht", "Maximized"},
     {"Ansicht", "W"},
     {"Ansicht", "A"},
+    {"Kursquelle", "Kurs1"},
+    {"Kursquelle", "Kurs2"},
+    {"Kursquelle", "Kurs3"},
+    {"Kursquelle", "Stand"},
+    {"Kursquelle", "Adresse"},
+    {"Kursquelle", "Automatisch"},
+    {"Kursquelle", "Liste"},
 }};
+
+// A value read is cut at this length; the list must fit.
+constexpr std::size_t kMaxWert = 2047;
 
 // Decimal with an optional sign, or hexadecimal after "0x" or "$".
 std::optional<int> AlsGanzzahl(std::string_view text) {
@@ -229,6 +249,84 @@ std::string Grossbuchstaben(std::string_view text) {
     return aus;
 }
 
+std::string AsciiGross(std::string_view text) {
+    std::string aus(text);
+    for (char& c : aus) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return aus;
+}
+
+bool Waehrungscode(std::string_view code) {
+    return code.size() == 3 && code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == code.npos;
+}
+
+// "USD 1.0412 JPY 163.79": codes and rates as a list writes them; any fault
+// makes the whole text nothing.
+std::vector<Listenkurs> LiesListe(std::string_view text) {
+    std::vector<Listenkurs> liste;
+    std::vector<std::string_view> teile;
+    for (std::size_t leer; (leer = text.find(' ')) != text.npos; text.remove_prefix(leer + 1)) {
+        teile.push_back(text.substr(0, leer));
+    }
+    teile.push_back(text);
+    if (teile.size() % 2 != 0) return {};
+    for (std::size_t i = 0; i < teile.size(); i += 2) {
+        Listenkurs k{std::string(teile[i]), std::string(teile[i + 1]), 0};
+        if (!Waehrungscode(k.code) || !LiesDezimalkurs(k.text, k.wert)) return {};
+        for (const Listenkurs& anderer : liste) {
+            if (anderer.code == k.code) return {};
+        }
+        liste.push_back(std::move(k));
+    }
+    return liste;
+}
+
+// What the info dialog's OK stores in the old key of slot 14 + n for a rate
+// it shows as the list's text (with the file's decimal separator): slot 14
+// the text itself, slot 15 four decimals, slot 16 fifteen digits.
+std::optional<std::string> Abgelegt(std::size_t n, const std::string& text, const Trennzeichen& t) {
+    const Trennzeichen punkt{".", ""};
+    try {
+        if (n == 0) {
+            std::string typed = text;
+            const std::size_t p = typed.find('.');
+            if (p != typed.npos) typed.replace(p, 1, DateiTrennzeichen(t).dezimal);
+            return typed;
+        }
+        if (n == 1) {
+            return Speicherbar(
+                MitUeberlaufFehler(static_cast<long double>(ParseFestkomma(text, punkt)) / 10000),
+                t);
+        }
+        return Speicherbar(MitUeberlaufFehler(ParseZahl(text, punkt)), t);
+    } catch (const Fehler&) {
+        return std::nullopt;
+    }
+}
+
+// Kurs1 to Kurs3: "USD 0.86135".
+std::optional<Listenkurs> LiesQuellkurs(const std::optional<std::string>& wert) {
+    if (!wert || wert->size() < 5 || (*wert)[3] != ' ') return std::nullopt;
+    Listenkurs k{wert->substr(0, 3), wert->substr(4), 0};
+    if (!Waehrungscode(k.code) || !LiesDezimalkurs(k.text, k.wert)) return std::nullopt;
+    return k;
+}
+
+// The list's exact rate for slot 14 + n while the old key still holds what
+// the fetch saved there; a rate typed since wins.
+void LiesListenkurs(const std::vector<std::optional<std::string>>& w, std::size_t n,
+                    const Trennzeichen& t, Einstellungen& e) {
+    const std::optional<Listenkurs> k = LiesQuellkurs(w[kQuelleKurs1 + n]);
+    const std::optional<std::string>& alt = w[kKursEins + n];
+    if (!k || !alt || k->code != AsciiGross(e.iso[n])) return;
+    const std::optional<std::string> abgelegt = Abgelegt(n, k->text, t);
+    const std::optional<double> gespeichert = AlsGleitkomma(*alt, t);
+    if (!abgelegt || !gespeichert || gespeichert != AlsGleitkomma(*abgelegt, t)) return;
+    e.kurse[n] = k->wert;
+    e.listenText[n] = k->text;
+}
+
 }  // namespace
 
 KursFehler::KursFehler(const std::string& text)
@@ -250,6 +348,11 @@ Einstellungen Lade(const std::filesystem::path& datei, const Trennzeichen& t) {
     LiesWahrheitswert(w[kMaximized], e.maximized);
     LiesSlot(w[kW], e.w);
     LiesSlot(w[kA], e.a);
+    for (std::size_t n = 0; n < 3; ++n) LiesListenkurs(w, n, t, e);
+    if (w[kStand]) e.stand = *w[kStand];
+    if (w[kListe]) e.liste = LiesListe(*w[kListe]);
+    if (w[kAdresse] && !w[kAdresse]->empty()) e.adresse = *w[kAdresse];
+    LiesWahrheitswert(w[kAutomatisch], e.automatisch);
     return e;
 }
 
@@ -281,7 +384,63 @@ void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eing
         auftrag.Text(Nr(kIsoEins + i), Grossbuchstaben(eingabe.iso[i]));
     for (std::size_t i = 0; i < 3; ++i) auftrag.Text(Nr(kNameEins + i), eingabe.namen[i]);
     auftrag.Wahrheitswert(kOntop, eingabe.ontop);
+    // A fetched rate stays exact only while its field still shows the list's
+    // text for the same code; a rate typed over it wins, even an equal one.
+    const auto quelle = IniDatei(datei).Lies(std::span(kSchluessel).subspan(kQuelleKurs1, 3));
+    for (std::size_t n = 0; n < 3; ++n) {
+        if (!quelle[n] || quelle[n]->empty()) continue;
+        const std::optional<Listenkurs> k = LiesQuellkurs(quelle[n]);
+        std::string punkt = texte[n];
+        const std::size_t p = t.dezimal.empty() ? punkt.npos : punkt.find(t.dezimal);
+        if (p != punkt.npos) punkt = punkt.substr(0, p) + "." + punkt.substr(p + t.dezimal.size());
+        if (!k || k->code != AsciiGross(eingabe.iso[n]) || punkt != k->text) {
+            auftrag.Text(Nr(kQuelleKurs1 + n), "");
+        }
+    }
     auftrag.Schreibe(datei);
+}
+
+Kursabgleich SpeichereKursliste(const std::filesystem::path& datei, const std::string& stand,
+                                const std::vector<Listenkurs>& liste, const Trennzeichen& t) {
+    const Einstellungen alt = Lade(datei, t);
+    Kursabgleich abgleich;
+    Schreibauftrag auftrag;
+    for (std::size_t n = 0; n < 3; ++n) {
+        const std::string code = AsciiGross(alt.iso[n]);
+        const auto k = std::find_if(liste.begin(), liste.end(),
+                                    [&](const Listenkurs& l) { return l.code == code; });
+        const std::optional<std::string> abgelegt =
+            k == liste.end() ? std::nullopt : Abgelegt(n, k->text, t);
+        if (!abgelegt) {
+            abgleich.fehlend.push_back(alt.iso[n]);
+            continue;
+        }
+        auftrag.Text(Nr(kKursEins + n), *abgelegt);
+        auftrag.Text(Nr(kQuelleKurs1 + n), code + " " + k->text);
+        if (alt.kurse[n] != k->wert)
+            abgleich.geaendert.push_back({n, alt.iso[n], alt.kurse[n], k->text});
+    }
+    std::string text;
+    for (const Listenkurs& k : liste) {
+        if (!text.empty()) text += ' ';
+        text += k.code;
+        text += ' ';
+        text += k.text;
+    }
+    if (text.size() > kMaxWert) {
+        throw Fehler("Die Kursliste hat zu viele Währungen für die Einstellungsdatei");
+    }
+    auftrag.Text(kStand, stand);
+    auftrag.Text(kListe, std::move(text));
+    auftrag.Schreibe(datei);
+    return abgleich;
+}
+
+std::optional<std::string> LadeKursadresse(const std::filesystem::path& datei) {
+    const std::vector<std::optional<std::string>> w =
+        IniDatei(datei).Lies(std::span(kSchluessel).subspan(kAdresse, 1));
+    if (!w[0] || w[0]->empty()) return std::nullopt;
+    return w[0];
 }
 
 }  // namespace ww

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/fehler.h"
 #include "core/umrechnung.h"
@@ -14,6 +15,14 @@
 namespace ww {
 
 inline constexpr const char* kEinstellungsDatei = "Talvo.ini";
+
+// One rate of a fetched list: its code, its text as the list writes it
+// ("0.86135") and that text's value.
+struct Listenkurs {
+    std::string code;
+    std::string text;
+    double wert = 0;
+};
 
 // Every member starts at the default of its key.
 struct Einstellungen {
@@ -27,6 +36,14 @@ struct Einstellungen {
     // The texts of rates that the file holds but that are no rates (zero,
     // negative, denormal, beyond a double): their defaults stand in `kurse`.
     std::array<std::optional<std::string>, 3> verworfeneKurse;
+    // [Kursquelle], the last list fetched. listenText[i] is the list's text of
+    // the rate of slot 14 + i while that rate is in use (the old key still
+    // holds what the fetch saved there), else empty; kurse[i] is then its value.
+    std::array<std::string, 3> listenText;
+    std::string stand;                   // the list's date, JJJJ-MM-TT; empty: none
+    std::optional<std::string> adresse;  // the source, where the file names one
+    bool automatisch = false;            // fetch at start when a day old
+    std::vector<Listenkurs> liste;       // every rate of that list
     // What the load found; every key but Gelesen leaves all the defaults.
     Dateistatus status = Dateistatus::Fehlt;
 };
@@ -64,5 +81,30 @@ public:
 // file. Throws SchreibFehler; the file then stays as it was.
 void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
                     const Trennzeichen& t);
+
+// What saving a fetched list did to the three foreign currencies.
+struct Kursabgleich {
+    struct Aenderung {
+        std::size_t n;  // 0 to 2: slot 14 + n
+        std::string code;
+        double bisher;     // the rate in use before
+        std::string text;  // the list's text of the new one
+    };
+    std::vector<Aenderung> geaendert;
+    std::vector<std::string> fehlend;  // codes of the user's the list lacks; their rates stay
+};
+
+// Saves a list that was read strictly (codes of three capitals, rates as
+// LiesDezimalkurs takes them, dated `stand`, JJJJ-MM-TT): each foreign
+// currency whose code it holds gets that rate, in the old key in the form the
+// info dialog's OK would store and as the exact text in [Kursquelle]; the
+// whole list and its date are kept there too. One replacement of the file:
+// throws SchreibFehler (or Fehler when the list is too long for its key), and
+// then nothing has changed.
+Kursabgleich SpeichereKursliste(const std::filesystem::path& datei, const std::string& stand,
+                                const std::vector<Listenkurs>& liste, const Trennzeichen& t);
+
+// The file's [Kursquelle] Adresse, if it names one.
+std::optional<std::string> LadeKursadresse(const std::filesystem::path& datei);
 
 }  // namespace ww

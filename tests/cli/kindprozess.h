@@ -2,7 +2,9 @@
 // The built tool as a child process with files as its standard streams, the
 // POSIX way or the Windows way (kindprozess_posix.cpp, kindprozess_windows.cpp).
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,17 @@ bool KonsoleNimmtZeichen();
 
 // Whether the child's separators follow `lcAll` (not so on Windows).
 bool TrennzeichenAusLcAll();
+
+// A file's bytes as they are, and a file of exactly these bytes.
+inline std::string LiesDatei(const std::filesystem::path& datei) {
+    std::ifstream f(datei, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+inline void SchreibeDatei(const std::filesystem::path& datei, const std::string& inhalt) {
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
 
 // A file every write to fails on with "no space" (/dev/full), where the
 // system has one.

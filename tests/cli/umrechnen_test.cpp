@@ -18,23 +18,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ww::test::LiesDatei;
+using ww::test::SchreibeDatei;
 
 struct Lauf {
     int status = -1;
     std::string aus;
     std::string fehler;
 };
-
-std::string LiesDatei(const fs::path& datei) {
-    std::ifstream f(datei, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void SchreibeDatei(const fs::path& datei, const std::string& inhalt) {
-    std::ofstream(datei, std::ios::binary) << inhalt;
-}
 
 // A fresh directory per test, for standard input, output and settings files.
 class Umrechnen : public ::testing::Test {
@@ -335,7 +326,8 @@ TEST_F(Umrechnen, HilfeGehtNachStandardausgabe) {
         EXPECT_EQ(lauf.aus.rfind("Aufruf: wechselwerk-umrechnen", 0), 0u) << hilfe;
         for (const char* option :
              {"--von", "--nach", "--kurse", "--einstellungen", "--dezimal", "--tausender", "--feld",
-              "--trenner", "--anhaengen", "--kopfzeile", "--datei", "--version"}) {
+              "--trenner", "--anhaengen", "--kopfzeile", "--datei", "--version", "--kurse-holen",
+              "--quelle"}) {
             EXPECT_NE(lauf.aus.find(option), std::string::npos) << option;
         }
         EXPECT_EQ(lauf.fehler, "");

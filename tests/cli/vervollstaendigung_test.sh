@@ -51,6 +51,8 @@ pruefe "--dezimal" "" "," "." "'"
 pruefe "--tausender" "\"" "'"
 pruefe "--von" "DE" "DEM"
 pruefe "--nach" "EUR,I" "EUR,IEP" "EUR,ITL"
+pruefe "" "--ku" "--kurse" "--kurse-holen"
+pruefe "--kurse-holen" "--q" "--quelle"
 
 [ $fehler -eq 0 ] || exit 1
 echo "completion: all checks passed"

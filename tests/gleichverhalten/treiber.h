@@ -62,7 +62,9 @@ inline std::string Sichtbar(const std::optional<std::string>& text) {
 }
 
 inline void Vergleiche(const Erwartung& e, const Beobachtung& b) {
-    if (e.feld) EXPECT_EQ(b.feld, *e.feld) << "amount field";
+    if (e.feld) {
+        EXPECT_EQ(b.feld, *e.feld) << "amount field";
+    }
     for (const auto& [label, text] : e.ergebnisse) {
         std::size_t i = 0;
         while (i < b.ergebnisse.size() && ErgebnisLabel(i) != label) ++i;
@@ -74,12 +76,22 @@ inline void Vergleiche(const Erwartung& e, const Beobachtung& b) {
         for (const auto& t : b.ergebnisse) alle += (alle.empty() ? "" : " ") + t;
         EXPECT_EQ(alle, *e.alleErgebnisse) << "all results";
     }
-    if (e.eingabeName) EXPECT_EQ(b.eingabeName, *e.eingabeName) << "input button";
-    if (e.ausgabeName) EXPECT_EQ(b.ausgabeName, *e.ausgabeName) << "output button";
-    if (e.innenhoehe) EXPECT_EQ(b.innenhoehe, *e.innenhoehe) << "client height";
-    if (e.zwischenablage) EXPECT_EQ(b.zwischenablage, e.zwischenablage) << "clipboard";
+    if (e.eingabeName) {
+        EXPECT_EQ(b.eingabeName, *e.eingabeName) << "input button";
+    }
+    if (e.ausgabeName) {
+        EXPECT_EQ(b.ausgabeName, *e.ausgabeName) << "output button";
+    }
+    if (e.innenhoehe) {
+        EXPECT_EQ(b.innenhoehe, *e.innenhoehe) << "client height";
+    }
+    if (e.zwischenablage) {
+        EXPECT_EQ(b.zwischenablage, e.zwischenablage) << "clipboard";
+    }
     EXPECT_EQ(b.piepser, e.piepser) << "beeps";
-    if (e.ansage) EXPECT_EQ(b.ansage, *e.ansage) << "announcement";
+    if (e.ansage) {
+        EXPECT_EQ(b.ansage, *e.ansage) << "announcement";
+    }
     if (e.dialog) {
         EXPECT_TRUE(b.dialog.has_value()) << "the dialog never showed";
         if (b.dialog) {
@@ -90,7 +102,9 @@ inline void Vergleiche(const Erwartung& e, const Beobachtung& b) {
         }
     }
     EXPECT_EQ(b.fehler, e.fehler) << "messages";
-    if (e.datei) EXPECT_EQ(Sichtbar(b.datei), Sichtbar(e.datei)) << "settings file";
+    if (e.datei) {
+        EXPECT_EQ(Sichtbar(b.datei), Sichtbar(e.datei)) << "settings file";
+    }
 }
 
 // What was seen, as the table writes it: for a new case, to be checked by hand.

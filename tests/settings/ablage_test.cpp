@@ -193,6 +193,22 @@ INSTANTIATE_TEST_SUITE_P(Umgebung, AblageBasis, ::testing::ValuesIn(kBasen),
                          [](const auto& info) { return std::string(info.param.name); });
 
 #ifndef _WIN32
+// The administrator's file stays known once the user's own exists: its
+// source of the rates holds for everyone.
+TEST(AblageVerwalter, BleibtBekanntNebenDerEigenenDatei) {
+    const Lage beide{.danebenDa = true, .eigenDa = true, .bankDa = true, .systemDa = true};
+    EXPECT_EQ(WaehleAblage(Umgebung(true, beide)).verwalter, kBank);
+    EXPECT_EQ(WaehleAblage(Umgebung(true, beide)).lesen, kEigen);
+    EXPECT_EQ(WaehleAblage(Umgebung(true, Lage{.eigenDa = true})).verwalter, fs::path());
+    const Lage gesperrt{.verzeichnisBeschreibbar = false, .danebenDa = true, .eigenDa = true};
+    EXPECT_EQ(WaehleAblage(Umgebung(false, gesperrt)).verwalter, kDaneben);
+    // Portable and writable: the file beside the program is the user's own.
+    EXPECT_EQ(WaehleAblage(Umgebung(false, Lage{.danebenDa = true})).verwalter, fs::path());
+    AblageUmgebung vorgabe = Umgebung(true, beide);
+    vorgabe.vorgabe = kVorgabe;
+    EXPECT_EQ(WaehleAblage(vorgabe).verwalter, fs::path());
+}
+
 TEST(XdgConfigDirs, AbsoluteEintraegeSonstEtcXdg) {
     using Liste = std::vector<fs::path>;
     const Liste etc{"/etc/xdg"};
@@ -223,7 +239,7 @@ class AblageEinrichten : public test::TempVerzeichnis {
 protected:
     Ablage Eigene(const fs::path& lesen = {}) const {
         const fs::path datei = Verzeichnis() / "konfig" / "Wechselwerk" / "Talvo.ini";
-        return {datei, lesen.empty() ? datei : lesen, true};
+        return {datei, lesen.empty() ? datei : lesen, true, {}};
     }
 };
 
@@ -255,7 +271,7 @@ TEST_F(AblageEinrichten, UebernimmtDieDateiNebenDemProgramm) {
 }
 
 TEST_F(AblageEinrichten, NurFuerDieEigeneDatei) {
-    const Ablage a{Pfad("neu") / "Talvo.ini", Pfad("neu") / "Talvo.ini", false};
+    const Ablage a{Pfad("neu") / "Talvo.ini", Pfad("neu") / "Talvo.ini", false, {}};
     RichteAblageEin(a);
     EXPECT_FALSE(fs::exists(Pfad("neu")));
 }

@@ -1,0 +1,100 @@
+#include "cli/holen.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "cli/betrag.h"
+#include "core/fehler.h"
+#include "kurse/datum.h"
+#include "kurse/quelle.h"
+#include "settings/ablage.h"
+#include "settings/einstellungen.h"
+
+namespace ww::cli {
+
+namespace {
+
+constexpr const char* kName = "wechselwerk-umrechnen: ";
+
+void Meldung(const std::string& text) {
+    std::fprintf(stderr, "%s%s\n", kName, text.c_str());
+}
+
+// The list's text with the user's decimal separator.
+std::string MitTrenner(std::string text, const Trennzeichen& t) {
+    if (const std::size_t punkt = text.find('.'); punkt != std::string::npos) {
+        text.replace(punkt, 1, t.dezimal);
+    }
+    return text;
+}
+
+}  // namespace
+
+int HoleKurse(const Optionen& optionen, const Trennzeichen& t) {
+    Ablage ablage;
+    try {
+        std::optional<std::filesystem::path> vorgabe;
+        if (optionen.einstellungen) {
+            const std::string& p = *optionen.einstellungen;
+            vorgabe = std::filesystem::path(std::u8string(p.begin(), p.end()));
+        }
+        ablage = FindeAblage(vorgabe);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& f) {
+        Meldung(std::string(f.what()) + "; nichts gespeichert");
+        return 1;
+    }
+    std::string quelle = kurse::kStandardAdresse;
+    if (optionen.quelle) {
+        quelle = *optionen.quelle;
+    } else if (std::optional<std::string> adresse = Kursadresse(ablage)) {
+        quelle = *adresse;
+    }
+
+    const std::chrono::sys_days heute = kurse::Heute();
+    const kurse::Geholt geholt = kurse::HoleKursliste(quelle, heute);
+    if (!geholt.ok) {
+        Meldung(Sichtbar(geholt.fehler) + "; nichts gespeichert");
+        return 1;
+    }
+    std::vector<Listenkurs> liste;
+    for (const kurse::Kurs& k : geholt.liste.kurse) liste.push_back({k.code, k.text, k.wert});
+
+    Kursabgleich abgleich;
+    try {
+        // As at the window's first start: the user's own file begins as a
+        // copy of the administrator's, whose currencies the rates are for.
+        RichteAblageEin(ablage);
+        abgleich = SpeichereKursliste(ablage.datei, kurse::IsoDatum(geholt.liste.stand), liste, t);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& f) {
+        Meldung(std::string(f.what()) + "; nichts gespeichert");
+        return 1;
+    }
+
+    std::string aus = "Kurse vom " + kurse::DeutschesDatum(geholt.liste.stand) + " aus " +
+                      Sichtbar(quelle) + " gespeichert\n";
+    for (const Kursabgleich::Aenderung& a : abgleich.geaendert) {
+        aus += Sichtbar(a.code) + " " + MitTrenner(a.text, t) + " (bisher " +
+               FormatAllgemein(a.bisher, 15, t) + ")\n";
+    }
+    if (abgleich.geaendert.empty()) aus += "Die Kurse der drei Fremdwährungen sind unverändert.\n";
+    const bool geschrieben = std::fputs(aus.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    if (geholt.liste.stand + std::chrono::days{7} < heute) {
+        Meldung("Hinweis: die Kurse vom " + kurse::DeutschesDatum(geholt.liste.stand) +
+                " sind älter als sieben Tage");
+    }
+    for (const std::string& code : abgleich.fehlend) {
+        Meldung(Sichtbar(code) + " fehlt in der Kursliste; der bisherige Kurs bleibt");
+    }
+    return abgleich.fehlend.empty() && geschrieben ? 0 : 1;
+}
+
+}  // namespace ww::cli
