@@ -159,7 +159,7 @@ TEST_F(Feindlich, UnbekannteKodierung_NichtGelesenUndNieBeschrieben) {
         utf32,
         utf32.substr(4),
         std::string("[Ansicht]\r\nW=5\0\0\r\n", 16),
-        std::string("[A\0\0]\r\nW=5\r\n", 15),
+        std::string("[A\0\0]\r\nW=5\r\n", 12),
     };
     for (const std::string& inhalt : faelle) {
         SchreibeBytes(Pfad(), inhalt);
