@@ -98,20 +98,6 @@ Ohne OhneMarke(std::string_view bytes) {
     return Ohne::Unbekannt;
 }
 
-// Valid UTF-8 with at least one character beyond ASCII: an editor's UTF-8
-// without a mark. Windows-1252 text is almost never that: its letters beyond
-// ASCII would have to come in pairs such as "Ã¤".
-bool IstUtf8OhneMarke(std::string_view bytes) {
-    bool jenseitsAscii = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const Utf8Zeichen z = LiesUtf8Zeichen(bytes, i);
-        if (z.art != Utf8Zeichen::Art::Gueltig) return false;
-        jenseitsAscii = jenseitsAscii || z.laenge > 1;
-        i += z.laenge;
-    }
-    return jenseitsAscii;
-}
-
 }  // namespace
 
 std::optional<Text> Dekodiere(std::string_view bytes) {
@@ -128,8 +114,6 @@ std::optional<Text> Dekodiere(std::string_view bytes) {
     }
     switch (OhneMarke(bytes)) {
         case Ohne::Ansi:
-            if (IstUtf8OhneMarke(bytes))
-                return Text{Kodierung::Utf8, false, false, std::string(bytes)};
             break;
         case Ohne::Utf16Le:
             return Text{Kodierung::Utf16, false, false, Utf8AusUtf16(bytes, false)};
@@ -144,7 +128,7 @@ std::optional<Text> Dekodiere(std::string_view bytes) {
 std::string Kodiere(const Text& text) {
     switch (text.kodierung) {
         case Kodierung::Utf8:
-            return text.mitBom ? std::string(kUtf8Bom) + text.inhalt : text.inhalt;
+            return std::string(kUtf8Bom) + text.inhalt;
         case Kodierung::Utf16: {
             std::string aus;
             if (text.mitBom) aus = text.grossEndian ? kUtf16BeBom : kUtf16LeBom;

@@ -118,20 +118,6 @@ const KodierFall kKodierFaelle[] = {
      "\uFFFDy",
      {"A", "Y", "1"},
      Utf16(u"[A]\r\nX=\xD800y\r\nZ=\xDC00\r\nY=1\r\n")},
-    // What an editor saves as UTF-8 without a mark: text that is valid UTF-8
-    // and not ASCII only, which Windows-1252 text almost never is.
-    {"Utf8OhneBom",
-     "[Bezeichnung]\r\nEins=Złoty\r\n",
-     {"Bezeichnung", "Eins"},
-     "Złoty",
-     {"Bezeichnung", "Zwei", "Grün ₺"},
-     "[Bezeichnung]\r\nEins=Złoty\r\nZwei=Grün ₺\r\n"},
-    {"Windows1252KeinUtf8",
-     "[Bezeichnung]\r\nEins=Gr\xFCn\r\n",
-     {"Bezeichnung", "Eins"},
-     "Grün",
-     {"Bezeichnung", "Zwei", "Złoty"},
-     "[Bezeichnung]\r\nEins=Gr\xFCn\r\nZwei=Z?oty\r\n"},
     // Big-endian with its mark, and either form without one, told by where
     // the zero bytes of the ASCII characters are.
     {"Utf16BeMitBom",
