@@ -130,9 +130,17 @@ std::string Kodiere(const Text& text) {
         case Kodierung::Utf8:
             return std::string(kUtf8Bom) + text.inhalt;
         case Kodierung::Utf16: {
-            std::string aus;
-            if (text.mitBom) aus = text.grossEndian ? kUtf16BeBom : kUtf16LeBom;
-            return aus + Utf16AusUtf8(text.inhalt, text.grossEndian);
+            std::string aus = Utf16AusUtf8(text.inhalt, text.grossEndian);
+            // Without its mark the file is known by its zero bytes alone; where
+            // a change left too few of them to tell, it gets its mark.
+            if (!text.mitBom) {
+                const std::optional<Text> wieder = Dekodiere(aus);
+                if (wieder && wieder->kodierung == Kodierung::Utf16 &&
+                    wieder->grossEndian == text.grossEndian) {
+                    return aus;
+                }
+            }
+            return std::string(text.grossEndian ? kUtf16BeBom : kUtf16LeBom) + aus;
         }
         case Kodierung::Ansi:
             break;

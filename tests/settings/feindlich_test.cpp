@@ -147,6 +147,17 @@ const KodierFall kKodierFaelle[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, Kodierung, ::testing::ValuesIn(kKodierFaelle), test::NachName());
 
+// UTF-16 without a mark is told by the zero bytes of its ASCII characters;
+// a save that leaves too few of them to tell gives the file its mark, so that
+// it is still read as what it is.
+TEST_F(Feindlich, Utf16OhneBom_BehaeltErkennbarkeit) {
+    SchreibeBytes(Pfad(), Utf16(u"[B]\r\nEins=Злотый\r\nW=ЗЗЗЗЗЗЗЗЗЗЗЗЗЗЗЗЗЗЗЗ\r\n", false, false));
+    IniDatei ini(Pfad());
+    ini.Schreibe("B", "Eins", "\u4E00\u4E00\u4E00\u4E00\u4E00\u4E00\u4E00\u4E00");
+    EXPECT_EQ(ini.Lies("B", "Eins"), "\u4E00\u4E00\u4E00\u4E00\u4E00\u4E00\u4E00\u4E00");
+    EXPECT_EQ(LiesBytes(Pfad()).substr(0, 2), "\xFF\xFE");
+}
+
 // A file in an encoding that cannot be kept (UTF-32, or zero bytes that fit no
 // UTF-16) is not read, and a save leaves it as it is and says why.
 TEST_F(Feindlich, UnbekannteKodierung_NichtGelesenUndNieBeschrieben) {
