@@ -98,6 +98,14 @@ Ohne OhneMarke(std::string_view bytes) {
     return Ohne::Unbekannt;
 }
 
+// UTF-16 as text, unless it holds a NUL: no text file does, and UTF-32 read
+// as UTF-16 has one in every other unit.
+std::optional<Text> AlsUtf16(std::string_view bytes, bool gross, bool mitBom) {
+    std::string text = Utf8AusUtf16(bytes, gross);
+    if (text.find('\0') != std::string::npos) return std::nullopt;
+    return Text{Kodierung::Utf16, gross, mitBom, std::move(text)};
+}
+
 }  // namespace
 
 std::optional<Text> Dekodiere(std::string_view bytes) {
@@ -107,18 +115,15 @@ std::optional<Text> Dekodiere(std::string_view bytes) {
     if (bytes.starts_with(kUtf32LeBom) || bytes.starts_with(kUtf32BeBom)) return std::nullopt;
     for (const bool gross : {false, true}) {
         const std::string_view bom = gross ? kUtf16BeBom : kUtf16LeBom;
-        if (bytes.starts_with(bom)) {
-            return Text{Kodierung::Utf16, gross, true,
-                        Utf8AusUtf16(bytes.substr(bom.size()), gross)};
-        }
+        if (bytes.starts_with(bom)) return AlsUtf16(bytes.substr(bom.size()), gross, true);
     }
     switch (OhneMarke(bytes)) {
         case Ohne::Ansi:
             break;
         case Ohne::Utf16Le:
-            return Text{Kodierung::Utf16, false, false, Utf8AusUtf16(bytes, false)};
+            return AlsUtf16(bytes, false, false);
         case Ohne::Utf16Be:
-            return Text{Kodierung::Utf16, true, false, Utf8AusUtf16(bytes, true)};
+            return AlsUtf16(bytes, true, false);
         case Ohne::Unbekannt:
             return std::nullopt;
     }

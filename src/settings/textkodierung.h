@@ -28,7 +28,7 @@ struct Text {
 // The file's bytes as text: after a byte order mark in its encoding; UTF-16
 // without one told by its zero bytes, which every ASCII character has in that
 // form; else Windows-1252. nullopt for what we could not write back as it was
-// (UTF-32, or zero bytes that fit no UTF-16).
+// (UTF-32, zero bytes that fit no UTF-16, or UTF-16 that holds a NUL).
 std::optional<Text> Dekodiere(std::string_view bytes);
 
 // The bytes of `text`, in its encoding, with its mark.

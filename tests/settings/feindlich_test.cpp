@@ -169,6 +169,7 @@ TEST_F(Feindlich, UnbekannteKodierung_NichtGelesenUndNieBeschrieben) {
     const std::string faelle[] = {
         utf32,
         utf32.substr(4),
+        std::string("\xFF\xFE\0", 3),  // a save would make it look like UTF-32
         std::string("[Ansicht]\r\nW=5\0\0\r\n", 18),
         std::string("[A\0\0]\r\nW=5\r\n", 12),
     };
