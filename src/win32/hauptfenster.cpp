@@ -140,7 +140,6 @@ HFONT Hauptfenster::SchriftFuer(const Schriftplan& s) const {
 }
 
 void Hauptfenster::ErzeugeSteuerelemente() {
-    // Created in the tab order, so that Tab follows it.
     NeuesKind(WC_BUTTONW, Plan("Button1"), BS_PUSHBUTTON, std::string(Plan("Button1").text));
     const Element& feld = Plan("edWaehrung");
     feld_ = NeuesKind(WC_EDITW, feld, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, {},
@@ -189,6 +188,15 @@ void Hauptfenster::ErzeugeSteuerelemente() {
         }
     }
     for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i) ergebnisse_[i] = Kind(ErgebnisLabel(i));
+
+    // Tab follows the plan's order, as in the Qt window: the dialog manager
+    // walks the children in their Z order.
+    HWND vorher = HWND_TOP;
+    for (const std::string_view name : kHauptfensterPlan.tabFolge) {
+        HWND kind = Kind(name);
+        SetWindowPos(kind, vorher, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        vorher = kind;
+    }
 
     // What a screen reader says beyond the texts: names where a control has
     // no text of its own, and what each control does.
