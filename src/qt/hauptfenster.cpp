@@ -461,9 +461,6 @@ void TfrmMain::OeffneInfoDialog() {
         }
         frmInfo.exec();
     }
-    // However the dialog ended: a stay-on-top change rebuilt this window
-    // while the dialog was open, and nothing else gives it the keys again.
-    if (isVisible()) ZurueckZumBetrag();
 }
 
 // What the logic shows.
@@ -541,6 +538,12 @@ void TfrmMain::OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) {
 
 void TfrmMain::OeffneInfo() {
     OeffneInfoDialog();
+}
+
+void TfrmMain::FokusAufBetrag() {
+    // A stay-on-top change rebuilt this window while the dialog was open, and
+    // nothing else gives it the keys again.
+    if (isVisible()) ZurueckZumBetrag();
 }
 
 Fensterregie TfrmMain::Regie() const {

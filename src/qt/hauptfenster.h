@@ -124,6 +124,7 @@ private:
     void ZeigeGroessenbild(bool erweitert, const std::string& zugName) override;
     void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) override;
     void OeffneInfo() override;
+    void FokusAufBetrag() override;
     Fensterregie Regie() const override;
     void Piepe() override;
     void ZeigeFehler(const std::string& meldung) override;

@@ -269,7 +269,10 @@ void HauptfensterLogik::LogoGeklickt() {
 }
 
 void HauptfensterLogik::InfoGeklickt() {
-    Sicher([this] { anzeige_.OeffneInfo(); });
+    Sicher([this] {
+        anzeige_.OeffneInfo();
+        anzeige_.FokusAufBetrag();
+    });
 }
 
 void HauptfensterLogik::SetzeImmerOben(bool an) {

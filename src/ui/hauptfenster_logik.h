@@ -49,7 +49,10 @@ public:
     virtual void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) = 0;
     // Only called where the program keeps its window on top itself.
     virtual void SetzeImmerOben(bool an) = 0;
+    // Runs the info dialog and returns when it is closed, however it ended.
     virtual void OeffneInfo() = 0;
+    // Gives the amount field the keys again, its window active.
+    virtual void FokusAufBetrag() = 0;
     // Whether the window system lets the program keep its window on top and
     // place its windows, or leaves both to the desktop.
     virtual Fensterregie Regie() const = 0;
@@ -109,6 +112,8 @@ public:
     void Gewaehlt(int slot);  // a choice from the currency menu
     void GroesseUmschalten();
     void LogoGeklickt();
+    // Runs the info dialog; afterwards, however it ended, the amount field
+    // has the keys again.
     void InfoGeklickt();
     void Befehl(ww::Befehl befehl);
     // The view is saved; an unwritable file is reported and the window closes all the same.

@@ -592,7 +592,10 @@ void Hauptfenster::OeffneInfo() {
     dialogOffen_ = false;
     if (fenster_ == nullptr) return;
     WendeImmerObenAn();
-    SetFocus(feld_);
+}
+
+void Hauptfenster::FokusAufBetrag() {
+    if (fenster_ != nullptr) SetFocus(feld_);
 }
 
 void Hauptfenster::Piepe() {

@@ -91,6 +91,7 @@ private:
     void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) override;
     void SetzeImmerOben(bool an) override;
     void OeffneInfo() override;
+    void FokusAufBetrag() override;
     // Windows lets a program keep itself on top and place its windows.
     Fensterregie Regie() const override { return Fensterregie::Programm; }
     void Piepe() override;

@@ -2,6 +2,7 @@
 // A display that draws nothing: it records what the presenters tell it and
 // plays the amount field and the clipboard, so that the window's behaviour
 // runs without any toolkit.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ public:
     int immerObenGesetzt = 0;  // calls of SetzeImmerOben
     Fensterregie regie = Fensterregie::Programm;
     bool infoGeoeffnet = false;
+    std::function<void()> imDialog;  // what the user does while the info dialog is open
+    int fokusAufBetrag = 0;          // calls of FokusAufBetrag
     int piepser = 0;
     std::vector<std::string> fehler;
     std::optional<std::string> zwischenablage;
@@ -93,7 +96,11 @@ public:
         ++immerObenGesetzt;
     }
     Fensterregie Regie() const override { return regie; }
-    void OeffneInfo() override { infoGeoeffnet = true; }
+    void OeffneInfo() override {
+        infoGeoeffnet = true;
+        if (imDialog) imDialog();
+    }
+    void FokusAufBetrag() override { ++fokusAufBetrag; }
     void Piepe() override { ++piepser; }
     void ZeigeFehler(const std::string& meldung) override { fehler.push_back(meldung); }
     void InZwischenablage(const std::string& text) override { zwischenablage = text; }

@@ -302,6 +302,24 @@ TEST_F(Hauptfenster, LogoAndInfoAndStayOnTop) {
     EXPECT_TRUE(anzeige->infoGeoeffnet);
 }
 
+// However the dialog ends, the amount field has the keys again, and not
+// before the dialog is closed.
+TEST_F(Hauptfenster, NachDemInfodialog_BetragHatDenFokus) {
+    Oeffne();
+    for (const bool ok : {true, false}) {
+        const int vorher = anzeige->fokusAufBetrag;
+        anzeige->imDialog = [&] {
+            EXPECT_EQ(anzeige->fokusAufBetrag, vorher);
+            test::InfoAttrappe info;
+            InfoLogik dialog(info, *logik);
+            dialog.Zeige();
+            if (ok) dialog.Ok();
+        };
+        logik->InfoGeklickt();
+        EXPECT_EQ(anzeige->fokusAufBetrag, vorher + 1) << (ok ? "OK" : "Esc");
+    }
+}
+
 TEST_F(Hauptfenster, ForeignNameDashIsASeparatorInTheMenu) {
     SchreibeBytes(Pfad(), "[Bezeichnung]\r\nZwei=-\r\n");
     Oeffne();
