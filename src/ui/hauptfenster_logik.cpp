@@ -271,6 +271,9 @@ void HauptfensterLogik::LogoGeklickt() {
 void HauptfensterLogik::InfoGeklickt() {
     Sicher([this] {
         anzeige_.OeffneInfo();
+        // The window's style is set again from the choice now in force: a
+        // front end may not be able to change it while the dialog is open.
+        SetzeImmerOben(immerOben_);
         anzeige_.FokusAufBetrag();
     });
 }

@@ -47,7 +47,8 @@ public:
     // Opens the currency menu below the caller's button with the caller's
     // current currency marked.
     virtual void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) = 0;
-    // Only called where the program keeps its window on top itself.
+    // Only called where the program keeps its window on top itself; also
+    // once the info dialog has closed, with the choice then in force.
     virtual void SetzeImmerOben(bool an) = 0;
     // Runs the info dialog and returns when it is closed, however it ended.
     virtual void OeffneInfo() = 0;
@@ -112,8 +113,9 @@ public:
     void Gewaehlt(int slot);  // a choice from the currency menu
     void GroesseUmschalten();
     void LogoGeklickt();
-    // Runs the info dialog; afterwards, however it ended, the amount field
-    // has the keys again.
+    // Runs the info dialog; afterwards, however it ended, the window's
+    // stay-on-top style is set again from the choice in force (where the
+    // program keeps it) and the amount field has the keys again.
     void InfoGeklickt();
     void Befehl(ww::Befehl befehl);
     // The view is saved; an unwritable file is reported and the window closes all the same.

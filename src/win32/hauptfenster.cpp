@@ -570,15 +570,10 @@ void Hauptfenster::ZeigeGroessenbild(bool erweitert, const std::string& zugName)
     InvalidateRect(k, nullptr, TRUE);
 }
 void Hauptfenster::SetzeImmerOben(bool an) {
-    // Applied once the dialog has returned: a change made from inside its OK
-    // is lost under Wine.
-    if (dialogOffen_) return;
-    (void)an;
-    WendeImmerObenAn();
-}
-
-void Hauptfenster::WendeImmerObenAn() {
-    SetWindowPos(fenster_, logik_.ImmerOben() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+    // Left until the dialog has returned, when the presenter sets it again: a
+    // change made from inside its OK is lost under Wine.
+    if (dialogOffen_ || fenster_ == nullptr) return;
+    SetWindowPos(fenster_, an ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -590,8 +585,6 @@ void Hauptfenster::OeffneInfo() {
     } zu{*this};
     ZeigeInfoDialog(fenster_, logik_);
     dialogOffen_ = false;
-    if (fenster_ == nullptr) return;
-    WendeImmerObenAn();
 }
 
 void Hauptfenster::FokusAufBetrag() {

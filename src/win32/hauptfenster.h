@@ -71,7 +71,6 @@ private:
     Feldzustand Feldstand() const;
     void FeldEinfuegen();
     void Platziere(int aeussereHoehe, bool mittig);
-    void WendeImmerObenAn();
     void NeueFarben();
     void BenenneErgebnis(std::size_t index);
 

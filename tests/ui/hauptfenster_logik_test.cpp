@@ -320,6 +320,31 @@ TEST_F(Hauptfenster, NachDemInfodialog_BetragHatDenFokus) {
     }
 }
 
+// After the dialog the window's style is set from the choice in force, not
+// from what the window did meanwhile: OK with the box cleared, then Esc.
+TEST_F(Hauptfenster, NachDemInfodialog_ImmerObenNachDerGeltendenWahl) {
+    SchreibeBytes(Pfad(), "[Ansicht]\r\nOntop=1\r\n");
+    Oeffne();
+    for (const bool ok : {true, false}) {
+        anzeige->imDialog = [&] {
+            test::InfoAttrappe info;
+            InfoLogik dialog(info, *logik);
+            dialog.Zeige();
+            info.eingaben.ontop = false;
+            if (ok) dialog.Ok();
+            anzeige->immerOben = true;  // as a window whose change waits for the dialog
+        };
+        const int vorher = anzeige->immerObenGesetzt;
+        logik->InfoGeklickt();
+        EXPECT_EQ(anzeige->immerObenGesetzt, vorher + (ok ? 2 : 1));
+        EXPECT_FALSE(anzeige->immerOben) << (ok ? "OK" : "Esc");
+    }
+    anzeige->regie = Fensterregie::Desktop;
+    const int vorher = anzeige->immerObenGesetzt;
+    logik->InfoGeklickt();
+    EXPECT_EQ(anzeige->immerObenGesetzt, vorher);
+}
+
 TEST_F(Hauptfenster, ForeignNameDashIsASeparatorInTheMenu) {
     SchreibeBytes(Pfad(), "[Bezeichnung]\r\nZwei=-\r\n");
     Oeffne();
