@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/zeilen.h"
+
 namespace ww {
 
 TLabel::TLabel(QWidget* parent, const char* name, const QString& text, const QRect& lage,
@@ -24,12 +26,11 @@ void TLabel::SetzeText(const QString& text) {
         }
         setGeometry(lage);
     }
-    if (!zugangsName_.isEmpty()) {
-        setAccessibleName(zugangsName_ + QStringLiteral(", ") + text + u' ' + zugangsCode_);
-    }
+    const std::string name = ErgebnisSprechname(zugangsName_, text.toStdString(), zugangsCode_);
+    if (!name.empty()) setAccessibleName(QString::fromStdString(name));
 }
 
-void TLabel::SetzeWaehrung(const QString& name, const QString& code) {
+void TLabel::SetzeWaehrung(const std::string& name, const std::string& code) {
     zugangsName_ = name;
     zugangsCode_ = code;
     SetzeText(text());

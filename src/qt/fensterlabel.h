@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "qt/bilder.h"
 #include "qt/klicklabel.h"
@@ -23,7 +24,7 @@ public:
     void SetzeText(const QString& text);
 
     // The currency a result is shown in, for assistive technology.
-    void SetzeWaehrung(const QString& name, const QString& code);
+    void SetzeWaehrung(const std::string& name, const std::string& code);
 
     void SetzeBild(Bild bild);
     std::optional<Bild> Bildart() const { return bild_; }
@@ -33,8 +34,8 @@ protected:
 
 private:
     Groesse groesse_;
-    QString zugangsName_;
-    QString zugangsCode_;
+    std::string zugangsName_;
+    std::string zugangsCode_;
     std::optional<Bild> bild_;
     // The picture at the device pixel ratio it was last painted at.
     QPixmap gezeichnet_;

@@ -479,7 +479,7 @@ void TfrmMain::ZeigeErgebnis(std::size_t index, const std::string& text) {
 
 void TfrmMain::BenenneErgebnis(std::size_t index, const std::string& name,
                                const std::string& code) {
-    ergebnisse_[index]->SetzeWaehrung(QString::fromStdString(name), QString::fromStdString(code));
+    ergebnisse_[index]->SetzeWaehrung(name, code);
 }
 
 void TfrmMain::ZeigeWaehrungsknopf(Waehrungsknopf knopf, const std::string& code,

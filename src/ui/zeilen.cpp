@@ -64,6 +64,14 @@ std::string_view ErgebnisLabel(std::size_t index) {
     return ZeileDesSlots(slot)->ergebnisLabel;
 }
 
+std::string ErgebnisSprechname(std::string_view name, std::string_view text,
+                               std::string_view code) {
+    if (name.empty()) return {};
+    std::string s(name);
+    s.append(", ").append(text).append(" ").append(code);
+    return s;
+}
+
 bool KopiertBeiDoppelklick(std::size_t index) {
     const int slot = kErgebniszeilen[index].slot;
     if (slot == kAusgabeZeile) return !PlanElement(kHauptfensterPlan, kAusgabeLabel).hinweis.empty();

@@ -534,11 +534,10 @@ void Hauptfenster::BenenneErgebnis(std::size_t index, const std::string& name,
 }
 
 void Hauptfenster::BenenneErgebnis(std::size_t index) {
-    // "Euro, 51,13 EUR": a bare number says nothing about its currency.
     const auto& [name, code] = ergebnisNamen_[index];
-    if (name.empty()) return;
-    SetzeZugName(ergebnisse_[index],
-                 name + ", " + Schmal(Fenstertext(ergebnisse_[index])) + " " + code);
+    const std::string sprechname =
+        ErgebnisSprechname(name, Schmal(Fenstertext(ergebnisse_[index])), code);
+    if (!sprechname.empty()) SetzeZugName(ergebnisse_[index], sprechname);
 }
 
 void Hauptfenster::ZeigeWaehrungsknopf(Waehrungsknopf knopf, const std::string& code,

@@ -63,6 +63,14 @@ TEST(Zeilen, FollowTheCoresTablesAndEverySlotHasOneResultLabel) {
     }
 }
 
+// A result is heard with its currency's name before and its code after the
+// text as shown; without a name it gets none.
+TEST(Zeilen, ErgebnisSprechname_NameTextCode) {
+    EXPECT_EQ(ErgebnisSprechname("Euro", "51,13", "EUR"), "Euro, 51,13 EUR");
+    EXPECT_EQ(ErgebnisSprechname("Griechische Drachme", "", "GRD"), "Griechische Drachme,  GRD");
+    EXPECT_EQ(ErgebnisSprechname("", "51,13", "EUR"), "");
+}
+
 TEST(Menue, SeventeenItemsThenTheFurtherCurrenciesOldestFirst) {
     ASSERT_EQ(kWaehrungsmenue.size(), 17u);
     EXPECT_EQ(kWaehrungsmenue[0].name, "Euro");
