@@ -2,12 +2,13 @@
 
 #include <QPainter>
 
+#include "qt/planwerte.h"
 #include "ui/zeilen.h"
 
 namespace ww {
 
 TLabel::TLabel(QWidget* parent, const char* name, const QString& text, const QRect& lage,
-               Groesse groesse)
+               Groessenregel groesse)
     : TKlickLabel(parent), groesse_(groesse) {
     setObjectName(QString::fromLatin1(name));
     setGeometry(lage);
@@ -16,15 +17,10 @@ TLabel::TLabel(QWidget* parent, const char* name, const QString& text, const QRe
 
 void TLabel::SetzeText(const QString& text) {
     setText(text);
-    if (groesse_ != Groesse::Fest) {
-        const int breite = fontMetrics().horizontalAdvance(text);
-        QRect lage = geometry();
-        if (groesse_ == Groesse::RechtsFest) {
-            lage.setLeft(lage.left() + lage.width() - breite);
-        } else {
-            lage.setWidth(breite);
-        }
-        setGeometry(lage);
+    if (groesse_ != Groessenregel::Fest) {
+        const QRect g = geometry();
+        const Rechteck platz{g.x(), g.y(), g.width(), g.height()};
+        setGeometry(Lage(Textlage(platz, fontMetrics().horizontalAdvance(text), groesse_)));
     }
     const std::string name = ErgebnisSprechname(zugangsName_, text.toStdString(), zugangsCode_);
     if (!name.empty()) setAccessibleName(QString::fromStdString(name));

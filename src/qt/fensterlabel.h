@@ -7,6 +7,7 @@
 
 #include "qt/bilder.h"
 #include "qt/klicklabel.h"
+#include "ui/plan.h"
 
 namespace ww {
 
@@ -16,10 +17,8 @@ namespace ww {
 // resolution.
 class TLabel : public TKlickLabel {
 public:
-    enum class Groesse { Fest, LinksFest, RechtsFest };
-
     TLabel(QWidget* parent, const char* name, const QString& text, const QRect& lage,
-           Groesse groesse);
+           Groessenregel groesse);
 
     void SetzeText(const QString& text);
 
@@ -33,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    Groesse groesse_;
+    Groessenregel groesse_;
     std::string zugangsName_;
     std::string zugangsCode_;
     std::optional<Bild> bild_;

@@ -43,18 +43,6 @@ namespace ww {
 
 namespace {
 
-TLabel::Groesse Regel(Groessenregel r) {
-    switch (r) {
-        case Groessenregel::LinksFest:
-            return TLabel::Groesse::LinksFest;
-        case Groessenregel::RechtsFest:
-            return TLabel::Groesse::RechtsFest;
-        case Groessenregel::Fest:
-            break;
-    }
-    return TLabel::Groesse::Fest;
-}
-
 Bild QtBild(Bildinhalt b) {
     switch (b) {
         case Bildinhalt::Logo:
@@ -83,7 +71,7 @@ Trennzeichen SystemTrennzeichen() {
 
 TLabel* BildLabel(QWidget* parent, const Element& e) {
     auto* label = new TLabel(parent, std::string(e.name).c_str(), QString(), Lage(e.lage),
-                             TLabel::Groesse::Fest);
+                             Groessenregel::Fest);
     label->SetzeBild(QtBild(e.bild));
     label->setVisible(e.sichtbar);
     return label;
@@ -196,7 +184,7 @@ void TfrmMain::ErzeugeSteuerelemente() {
 
     const Element& ausgabe = Plan(kAusgabeLabel);
     auto* lAusgabe = new TLabel(this, std::string(ausgabe.name).c_str(), Text(ausgabe.text),
-                                Lage(ausgabe.lage), Regel(ausgabe.groesse));
+                                Lage(ausgabe.lage), ausgabe.groesse);
     lAusgabe->setFont(Schrift(ausgabe.schrift));
     lAusgabe->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lAusgabe->setAutoFillBackground(true);
@@ -211,12 +199,12 @@ void TfrmMain::ErzeugeSteuerelemente() {
             fremd ? kFensterzeilen[i].codeLabel : std::string_view(Stand().Code(slot)));
 
         auto* lName = new TLabel(this, std::string(z.name.name).c_str(), Text(z.name.text),
-                                 Lage(z.name.lage), Regel(z.name.groesse));
+                                 Lage(z.name.lage), z.name.groesse);
         auto* lErgebnis =
             new TLabel(this, std::string(z.ergebnis.name).c_str(), Text(z.ergebnis.text),
-                       Lage(z.ergebnis.lage), Regel(z.ergebnis.groesse));
+                       Lage(z.ergebnis.lage), z.ergebnis.groesse);
         auto* lCode = new TLabel(this, std::string(z.code.name).c_str(), Text(z.code.text),
-                                 Lage(z.code.lage), Regel(z.code.groesse));
+                                 Lage(z.code.lage), z.code.groesse);
         for (TLabel* l : {lName, lCode}) {
             l->setFont(Schrift(z.name.schrift));
             l->SetzeText(l->text());  // size to the text in its own font

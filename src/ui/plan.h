@@ -49,6 +49,21 @@ enum class Groessenregel { Fest, LinksFest, RechtsFest };
 
 enum class Bildinhalt { Keins, Logo, Banner, DreieckUnten, DreieckRechts, Info };
 
+// Where a label that sizes itself to its text lies, given the place it has
+// and its text's width: the rule says which edge stays; a fixed one keeps
+// its place.
+constexpr Rechteck Textlage(const Rechteck& platz, int textbreite, Groessenregel regel) {
+    switch (regel) {
+        case Groessenregel::LinksFest:
+            return {platz.x, platz.y, textbreite, platz.hoehe};
+        case Groessenregel::RechtsFest:
+            return {platz.x + platz.breite - textbreite, platz.y, textbreite, platz.hoehe};
+        case Groessenregel::Fest:
+            break;
+    }
+    return platz;
+}
+
 struct Element {
     std::string_view name;
     Elementart art;

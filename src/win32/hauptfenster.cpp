@@ -277,14 +277,16 @@ void Hauptfenster::PasseLabelAn(HWND label) {
     if (e == nullptr || e->groesse == Groessenregel::Fest) return;
     const SIZE groesse = Textgroesse(label, SchriftFuer(e->schrift), Fenstertext(label));
     const RECT plan = Skaliert(e->lage, dpi_);
-    const int hoehe = plan.bottom - plan.top;
-    const int links = e->groesse == Groessenregel::RechtsFest ? plan.right - groesse.cx : plan.left;
+    const Rechteck lage = Textlage({plan.left, plan.top, plan.right - plan.left,
+                                    plan.bottom - plan.top},
+                                   groesse.cx, e->groesse);
     // The old area is painted over with the window's background.
     RECT alt{};
     GetWindowRect(label, &alt);
     MapWindowPoints(nullptr, fenster_, reinterpret_cast<POINT*>(&alt), 2);
     InvalidateRect(fenster_, &alt, TRUE);
-    SetWindowPos(label, nullptr, links, plan.top, groesse.cx, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(label, nullptr, lage.x, lage.y, lage.breite, lage.hoehe,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(label, nullptr, TRUE);
 }
 void Hauptfenster::Zeige(int wie) {

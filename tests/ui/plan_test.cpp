@@ -71,6 +71,18 @@ TEST(Zeilen, ErgebnisSprechname_NameTextCode) {
     EXPECT_EQ(ErgebnisSprechname("", "51,13", "EUR"), "");
 }
 
+// A self-sizing label keeps the edge its rule names and its height.
+TEST(Plan, Textlage_BehaeltDieKanteDerRegel) {
+    constexpr Rechteck platz{40, 88, 100, 13};
+    const auto gleich = [](Rechteck a, Rechteck b) {
+        return a.x == b.x && a.y == b.y && a.breite == b.breite && a.hoehe == b.hoehe;
+    };
+    EXPECT_TRUE(gleich(Textlage(platz, 30, Groessenregel::LinksFest), {40, 88, 30, 13}));
+    EXPECT_TRUE(gleich(Textlage(platz, 30, Groessenregel::RechtsFest), {110, 88, 30, 13}));
+    EXPECT_TRUE(gleich(Textlage(platz, 130, Groessenregel::RechtsFest), {10, 88, 130, 13}));
+    EXPECT_TRUE(gleich(Textlage(platz, 30, Groessenregel::Fest), platz));
+}
+
 TEST(Menue, SeventeenItemsThenTheFurtherCurrenciesOldestFirst) {
     ASSERT_EQ(kWaehrungsmenue.size(), 17u);
     EXPECT_EQ(kWaehrungsmenue[0].name, "Euro");
