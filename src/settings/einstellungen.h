@@ -66,6 +66,10 @@ struct FremdEingabe {
     std::array<std::string, 3> iso;
     std::array<std::string, 3> namen;
     bool ontop = false;
+    // A list fetched in the dialog, dated `stand` (JJJJ-MM-TT), saved with
+    // the rest; empty: none.
+    std::string stand;
+    std::vector<Listenkurs> liste;
 };
 
 // A typed rate that is a number but no rate (zero, negative, a denormal):
