@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <memory>
 #include <stdexcept>
 
 #include "ui/lage.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr wchar_t kKlasse[] = L"WechselwerkHauptfenster";
 constexpr UINT_PTR kAnsageUhr = 1;
+// A task another thread hands to the window (lParam: a std::function<void()> on the heap).
+constexpr UINT kNachgereicht = WM_APP + 1;
 
 // The user's separators, as Windows' regional settings give them.
 Trennzeichen Systemtrennzeichen() {
@@ -91,6 +94,7 @@ Hauptfenster::Hauptfenster(HINSTANCE instanz, std::filesystem::path einstellunge
                                Breit(kHauptfensterPlan.entwurfstitel).c_str(), kStil, CW_USEDEFAULT,
                                CW_USEDEFAULT, 100, 100, nullptr, nullptr, instanz, this);
     if (fenster_ == nullptr) throw std::runtime_error("Das Hauptfenster kann nicht angelegt werden");
+    postziel_ = fenster_;
     dpi_ = DpiVon(fenster_);
     NeueFarben();
     NeueSchriften();
@@ -492,7 +496,14 @@ LRESULT Hauptfenster::Verarbeite(UINT m, WPARAM w, LPARAM l) {
                 logik_.Schliessen();
             }
             return 0;
+        case kNachgereicht: {
+            const std::unique_ptr<std::function<void()>> aufgabe(
+                reinterpret_cast<std::function<void()>*>(l));
+            (*aufgabe)();
+            return 0;
+        }
         case WM_DESTROY:
+            postziel_ = nullptr;
             // The tips have no owner that would take them along.
             if (hinweise_ != nullptr) DestroyWindow(hinweise_);
             hinweise_ = nullptr;
@@ -646,6 +657,30 @@ std::optional<std::string> Hauptfenster::AusZwischenablage() {
 
 void Hauptfenster::OeffneAdresse(const std::string& adresse) {
     win32::OeffneAdresse(fenster_, adresse);
+}
+
+void Hauptfenster::Nachreichen(std::function<void()> aufgabe) {
+    // A task posted to a window that is gone by then is lost with its
+    // queue; one that cannot be posted is dropped here.
+    auto paket = std::make_unique<std::function<void()>>(std::move(aufgabe));
+    const HWND ziel = postziel_.load();
+    if (ziel != nullptr &&
+        PostMessageW(ziel, kNachgereicht, 0, reinterpret_cast<LPARAM>(paket.get())) != FALSE) {
+        static_cast<void>(paket.release());
+    }
+}
+
+void Hauptfenster::ZeigeErgebnishinweis(std::size_t index, const std::string& text) {
+    if (hinweise_ == nullptr || ergebnisse_[index] == nullptr) return;
+    // Several lines need a width to break at.
+    SendMessageW(hinweise_, TTM_SETMAXTIPWIDTH, 0, Skaliert(400, dpi_));
+    std::wstring breit = Breit(text);
+    TOOLINFOW t{};
+    t.cbSize = sizeof t;
+    t.hwnd = fenster_;
+    t.uId = reinterpret_cast<UINT_PTR>(ergebnisse_[index]);
+    t.lpszText = breit.data();
+    SendMessageW(hinweise_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&t));
 }
 
 void Hauptfenster::Ansagen(const std::string& text) {

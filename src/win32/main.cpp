@@ -84,6 +84,7 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int wie) {
         ww::win32::ZeigeFehlerBox(nullptr, fehler.what());
         return 1;
     }
+    haupt->Logik().SetzeVerwalterdatei(ablage.verwalter);
     haupt->Zeige(wie);
 
     MSG nachricht;

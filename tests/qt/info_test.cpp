@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Info, ShowingPreparesWindowTextsAndFocusOrder) {
     Oeffne();
     ZeigeDialog();
-    EXPECT_EQ(dialog->size(), QSize(299, 331));
+    EXPECT_EQ(dialog->size(), QSize(kInfoPlan.breite, kInfoPlan.hoehe));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_EQ(dialog->parentWidget(), fenster.get());
     const Qt::WindowFlags flags = dialog->windowFlags();
