@@ -307,7 +307,8 @@ void TfrmMain::ErzeugeMenue() {
 void TfrmMain::ErzeugeTasten() {
     QList<QKeyCombination> fensterTasten;
     for (const Tastenbelegung& t : kHauptfensterTasten) {
-        const QKeySequence folge = QKeySequence::fromString(Text(t.taste), QKeySequence::PortableText);
+        const QKeySequence folge =
+            QKeySequence::fromString(Text(t.taste), QKeySequence::PortableText);
         auto* aktion = new QAction(this);
         aktion->setShortcut(folge);
         aktion->setShortcutContext(Qt::WindowShortcut);
@@ -497,8 +498,7 @@ void TfrmMain::ZeigeWaehrungsknopf(Waehrungsknopf knopf, const std::string& code
     k->setAccessibleName(QString::fromStdString(zugName));
 }
 
-void TfrmMain::ZeigeFremdwaehrung(std::size_t n, const std::string& name,
-                                  const std::string& code) {
+void TfrmMain::ZeigeFremdwaehrung(std::size_t n, const std::string& name, const std::string& code) {
     lFremdIso[n]->SetzeText(QString::fromStdString(code));
     lFremdText[n]->SetzeText(QString::fromStdString(name));
 }

@@ -39,9 +39,9 @@ void HauptfensterLogik::ZeigeKurshinweise() {
         const int slot = kErgebniszeilen[i].slot;
         if (slot < kErsterFremdSlot || slot >= kErsterFremdSlot + 3) continue;
         const auto n = static_cast<std::size_t>(slot - kErsterFremdSlot);
-        anzeige_.ZeigeErgebnishinweis(i, Kurshinweis(stand_.Code(slot), stand_.FremdKurse[n],
-                                                     listenTexte_[n], kursstand_,
-                                                     stand_.trennzeichen));
+        anzeige_.ZeigeErgebnishinweis(
+            i, Kurshinweis(stand_.Code(slot), stand_.FremdKurse[n], listenTexte_[n], kursstand_,
+                           stand_.trennzeichen));
     }
 }
 

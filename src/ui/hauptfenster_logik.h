@@ -118,7 +118,7 @@ public:
     void Kopiere(std::size_t index);
     // A double click on the result at `index`: copies it where the plan says so.
     void ErgebnisDoppelklick(std::size_t index);
-    void KopiereAusgabe();            // Ctrl+C
+    void KopiereAusgabe();  // Ctrl+C
     void KnopfGeklickt(Waehrungsknopf knopf);
     void Gewaehlt(int slot);  // a choice from the currency menu
     void GroesseUmschalten();

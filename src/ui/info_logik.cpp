@@ -36,8 +36,8 @@ void InfoLogik::Zeige() {
         if (listenTexte[i].empty()) vonHand.push_back(stand.Code(slot));
         anzeige_.ZeigeFremd(i, hauptfenster_.Zeilenname(slot), stand.Code(slot), kurs);
     }
-    anzeige_.ZeigeKursstand(Kursstandzeile(hauptfenster_.Kursstand(), vonHand,
-                                           vonHand.size() < 3, hauptfenster_.Heute()));
+    anzeige_.ZeigeKursstand(Kursstandzeile(hauptfenster_.Kursstand(), vonHand, vonHand.size() < 3,
+                                           hauptfenster_.Heute()));
     const ImmerObenBeschriftung oben = ImmerObenTexte(hauptfenster_.Regie());
     anzeige_.BeschrifteImmerOben(std::string(oben.text), std::string(oben.beschreibung));
     anzeige_.ZeigeImmerOben(hauptfenster_.ImmerOben());
@@ -86,6 +86,7 @@ void InfoLogik::KurseHolen() {
         hauptfenster_.Anzeige().Ansagen(fehler.what());
         return;
     }
+    abruf_.SetzeHoler(hauptfenster_.Holer());
     abruf_.Starte(std::move(quelle), hauptfenster_.Heute(),
                   [this](const kurse::Geholt& geholt) { KurseGeholt(geholt); });
     anzeige_.ZeigeKursstand("Kurse werden geholt …");

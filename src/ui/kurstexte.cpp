@@ -52,8 +52,7 @@ std::string Abrufansage(const std::string& stand, const std::vector<Angesagt>& k
         text += (i == 0 ? ": " : ", ") + kurse[i].name + " " + kurse[i].kurs;
     }
     if (!fehlend.empty()) {
-        text += ". " + Aufgezaehlt(fehlend) +
-                (fehlend.size() == 1 ? " fehlt" : " fehlen") +
+        text += ". " + Aufgezaehlt(fehlend) + (fehlend.size() == 1 ? " fehlt" : " fehlen") +
                 " in der Kursliste, der bisherige Kurs bleibt";
     }
     if (IstVeraltet(stand, heute)) text += ". Die Kurse sind älter als sieben Tage";

@@ -157,22 +157,30 @@ constexpr std::array<Element, 11> kInfoElemente{{
      .zugName = "Stand der Kurse"},
 }};
 constexpr std::array<std::string_view, 13> kInfoTabFolge{
-    "chbOnTop", "edFremd1", "edIso1", "edKurs1", "edFremd2", "edIso2", "edKurs2",
-    "edFremd3", "edIso3",   "edKurs3", "sbKurse", "lURL",   "sbOk"};
+    "chbOnTop", "edFremd1", "edIso1",  "edKurs1", "edFremd2", "edIso2", "edKurs2",
+    "edFremd3", "edIso3",   "edKurs3", "sbKurse", "lURL",     "sbOk"};
 
 constexpr std::array<Element, 2> kSplashElemente{{
     {.name = "Panel1", .art = Elementart::Panel, .lage = {0, 0, 479, 76}},
-    {.name = "Image1", .art = Elementart::Bild, .lage = {2, 2, 475, 72}, .bild = Bildinhalt::Banner},
+    {.name = "Image1",
+     .art = Elementart::Bild,
+     .lage = {2, 2, 475, 72},
+     .bild = Bildinhalt::Banner},
 }};
 
 }  // namespace
 
-const Fensterplan kHauptfensterPlan{"frmMain",           322, 355, {"MS Sans Serif", 13},
-                                    {240, 251, 255},     "xxx", kHauptfensterElemente,
+const Fensterplan kHauptfensterPlan{"frmMain",
+                                    322,
+                                    355,
+                                    {"MS Sans Serif", 13},
+                                    {240, 251, 255},
+                                    "xxx",
+                                    kHauptfensterElemente,
                                     kHauptfensterTabFolge};
-const Fensterplan kInfoPlan{"frmInfo",   299, 366, {"MS Sans Serif", 13}, {0, 0, 255}, "xxx",
-                            kInfoElemente, kInfoTabFolge};
-const Fensterplan kSplashPlan{"SplashForm", 479, 76, {"MS Sans Serif", 13}, {192, 192, 192}, "",
+const Fensterplan kInfoPlan{"frmInfo",   299,   366,           {"MS Sans Serif", 13},
+                            {0, 0, 255}, "xxx", kInfoElemente, kInfoTabFolge};
+const Fensterplan kSplashPlan{"SplashForm",    479, 76, {"MS Sans Serif", 13}, {192, 192, 192}, "",
                               kSplashElemente, {}};
 
 const Element& PlanElement(const Fensterplan& plan, std::string_view name) {

@@ -61,7 +61,7 @@ struct Element {
     Groessenregel groesse = Groessenregel::Fest;
     Bildinhalt bild = Bildinhalt::Keins;
     bool sichtbar = true;
-    int maxLaenge = 0;  // text fields; 0 for none
+    int maxLaenge = 0;                 // text fields; 0 for none
     std::optional<Farbe> textfarbe{};  // none: the window's
 };
 
@@ -101,7 +101,9 @@ struct Zeilenplan {
     Element code;
 };
 Zeilenplan ZeilenElemente(std::size_t zeile, std::string_view name, std::string_view code);
-inline constexpr Rechteck BandLage(int y) { return {8, y, 305, 17}; }
+inline constexpr Rechteck BandLage(int y) {
+    return {8, y, 305, 17};
+}
 
 // The info dialog's three rows of name, code and rate fields.
 inline constexpr std::array<int, 3> kInfoZeilenY{38, 64, 90};

@@ -46,7 +46,8 @@ RECT Aussen(int breite, int hoehe, DWORD stil, DWORD erweitert, UINT dpi) {
     using Anpassen = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const auto anpassen = [] {
         HMODULE user32 = GetModuleHandleW(L"user32.dll");
-        FARPROC p = user32 != nullptr ? GetProcAddress(user32, "AdjustWindowRectExForDpi") : nullptr;
+        FARPROC p =
+            user32 != nullptr ? GetProcAddress(user32, "AdjustWindowRectExForDpi") : nullptr;
         return reinterpret_cast<Anpassen>(reinterpret_cast<void*>(p));
     }();
     if (anpassen != nullptr) {
@@ -93,7 +94,8 @@ Hauptfenster::Hauptfenster(HINSTANCE instanz, std::filesystem::path einstellunge
     fenster_ = CreateWindowExW(kStilErweitert, kKlasse,
                                Breit(kHauptfensterPlan.entwurfstitel).c_str(), kStil, CW_USEDEFAULT,
                                CW_USEDEFAULT, 100, 100, nullptr, nullptr, instanz, this);
-    if (fenster_ == nullptr) throw std::runtime_error("Das Hauptfenster kann nicht angelegt werden");
+    if (fenster_ == nullptr)
+        throw std::runtime_error("Das Hauptfenster kann nicht angelegt werden");
     postziel_ = fenster_;
     dpi_ = DpiVon(fenster_);
     NeueFarben();
@@ -119,10 +121,9 @@ HWND Hauptfenster::Kind(std::string_view name) const {
 HWND Hauptfenster::NeuesKind(const wchar_t* klasse, const Element& e, DWORD stil,
                              const std::string& text, DWORD erweitert) {
     const int kennung = Kennung(kHauptfensterPlan, e.name);
-    HWND kind = CreateWindowExW(erweitert, klasse, Breit(text).c_str(), WS_CHILD | stil, 0, 0, 0,
-                                0, fenster_,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kennung)), instanz_,
-                                nullptr);
+    HWND kind = CreateWindowExW(erweitert, klasse, Breit(text).c_str(), WS_CHILD | stil, 0, 0, 0, 0,
+                                fenster_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kennung)),
+                                instanz_, nullptr);
     if (kind == nullptr) throw std::runtime_error("Das Hauptfenster kann nicht angelegt werden");
     Element plan = e;
     plan.text = {};  // given above; the element may have borrowed it
@@ -146,8 +147,8 @@ void Hauptfenster::ErzeugeSteuerelemente() {
     // Created in the tab order, so that Tab follows it.
     NeuesKind(WC_BUTTONW, Plan("Button1"), BS_PUSHBUTTON, std::string(Plan("Button1").text));
     const Element& feld = Plan("edWaehrung");
-    feld_ = NeuesKind(WC_EDITW, feld, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, {},
-                      WS_EX_CLIENTEDGE);
+    feld_ =
+        NeuesKind(WC_EDITW, feld, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, {}, WS_EX_CLIENTEDGE);
     SendMessageW(feld_, EM_SETLIMITTEXT, kMaxBetragslaenge, 0);
     SetWindowSubclass(feld_, &Hauptfenster::Kindprozedur, kFeld, reinterpret_cast<DWORD_PTR>(this));
     for (const char* name : {"sbEingabe", "sbAusgabe", "sbGroesse", "sbInfo"}) {
@@ -166,8 +167,7 @@ void Hauptfenster::ErzeugeSteuerelemente() {
 
     // The logo: a picture that opens the bank's site; named for screen readers.
     const Element& logo = Plan("Image1");
-    NeuesKind(WC_STATICW, logo, WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY,
-              std::string(logo.zugName));
+    NeuesKind(WC_STATICW, logo, WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY, std::string(logo.zugName));
 
     const Element& ausgabe = Plan(kAusgabeLabel);
     NeuesKind(WC_STATICW, ausgabe, WS_VISIBLE | SS_RIGHT | SS_NOTIFY | SS_NOPREFIX,
@@ -191,7 +191,8 @@ void Hauptfenster::ErzeugeSteuerelemente() {
             fremdCodes_[i - kErsteFremdzeile] = code;
         }
     }
-    for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i) ergebnisse_[i] = Kind(ErgebnisLabel(i));
+    for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i)
+        ergebnisse_[i] = Kind(ErgebnisLabel(i));
 
     // What a screen reader says beyond the texts: names where a control has
     // no text of its own, and what each control does.
@@ -214,10 +215,10 @@ void Hauptfenster::ErzeugeHinweise() {
     // Without an owner: Wine makes no window topmost that owns another, and
     // stay-on-top would be lost there. The tips still belong to the window's
     // controls, which they subclass.
-    hinweise_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                instanz_, nullptr);
+    hinweise_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instanz_, nullptr);
     if (hinweise_ == nullptr) return;  // no hints, but a working window
     auto hinweis = [this](HWND kind, const std::string& text) {
         if (kind == nullptr || text.empty()) return;

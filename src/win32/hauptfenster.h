@@ -136,7 +136,7 @@ private:
     bool gezeigt_ = false;
     bool dialogOffen_ = false;
     bool ohneBox_ = false;  // the session ends: errors are not shown
-    int menueSlot_ = 0;  // the caller's currency while the menu opens
+    int menueSlot_ = 0;     // the caller's currency while the menu opens
     HauptfensterLogik logik_;
 };
 
