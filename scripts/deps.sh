@@ -9,8 +9,8 @@
 # WW_APT_GET (default apt-get) and WW_DPKG_QUERY (default dpkg-query).
 set -euo pipefail
 
-apt_get=(${WW_APT_GET:-apt-get})
-dpkg_query=(${WW_DPKG_QUERY:-dpkg-query})
+read -ra apt_get <<<"${WW_APT_GET:-apt-get}"
+read -ra dpkg_query <<<"${WW_DPKG_QUERY:-dpkg-query}"
 frist=${WW_APT_FRIST:-300}
 
 packages=(

@@ -23,7 +23,7 @@ using namespace ww::cli;
 constexpr const char* kAufruf =
     "Aufruf: wechselwerk-umrechnen --von WÄHRUNG --nach ZIEL[,ZIEL...] [OPTIONEN] [BETRAG...]\n"
     "       wechselwerk-umrechnen --von WÄHRUNG --nach ZIEL[,ZIEL...] [OPTIONEN] --datei PFAD...\n"
-    "       wechselwerk-umrechnen --kurse-holen [--quelle ADRESSE|DATEI] [--einstellungen DATEI]\n";
+    "       wechselwerk-umrechnen --kurse-holen [--quelle ADRESSE|DATEI] [OPTIONEN]\n";
 
 constexpr const char* kHilfe =
     "Rechnet Beträge über den Euro in andere Währungen um, mit denselben Kursen und\n"
@@ -322,7 +322,11 @@ int main(int argc, char** argv) {
         return Umrechnen(argc, argv);
     } catch (const std::bad_alloc&) {
         std::fflush(stdout);
-        Melde("nicht genug Arbeitsspeicher");
+        // The message's few bytes may still not be there; the status says it anyway.
+        try {
+            Melde("nicht genug Arbeitsspeicher");
+        } catch (const std::bad_alloc&) {
+        }
         return 1;
     }
 }

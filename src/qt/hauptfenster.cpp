@@ -107,11 +107,6 @@ TFlacherKnopf* Knopf(QWidget* parent, const Element& e) {
     return knopf;
 }
 
-// A Qt character as the field's rules see it, and back.
-char32_t Zeichen32(QChar z) {
-    return z.unicode();
-}
-
 }  // namespace
 
 TfrmMain::TfrmMain(std::filesystem::path einstellungen, QWidget* parent)
@@ -263,10 +258,10 @@ void TfrmMain::ErzeugeSteuerelemente() {
     Image1->beiKlick = [this] { logik_.LogoGeklickt(); };
     connect(edWaehrung, &TCurrencyEdit::Geaendert, this, [this] { logik_.BetragGeaendert(); });
     connect(edWaehrung, &TCurrencyEdit::Doppelklick, this, [this] { logik_.Einfuegen(); });
-    edWaehrung->SetzeTastenhandler([this](QChar& key) {
-        const char32_t z = logik_.Tastenfilter(Zeichen32(key));
-        key = z == 0 ? QChar() : QChar(static_cast<char16_t>(z));
-    });
+    edWaehrung->SetzeEinfuegehandler(
+        [this](const QString& vorher) { logik_.FeldEingefuegt(vorher.toStdString()); });
+    edWaehrung->SetzeTastenhandler(
+        [this](char32_t z, const Feldzustand& feld) { return logik_.Taste(z, feld); });
 }
 
 void TfrmMain::ErzeugeMenue() {

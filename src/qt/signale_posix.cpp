@@ -16,7 +16,9 @@ namespace ww {
 namespace {
 
 // A signal handler may only write to a descriptor; the event loop reads the
-// other end of the pair and does the closing.
+// other end of the pair and does the closing. Both ends are non-blocking: a
+// flood of signals fills the pair within a few hundred bytes, and the handler
+// must then drop the byte rather than wait for the loop it interrupted.
 int gPaar[2] = {-1, -1};
 
 void MeldeSignal(int) {
@@ -29,7 +31,10 @@ void MeldeSignal(int) {
 }  // namespace
 
 void SchliesseBeiSignal() {
-    if (gPaar[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gPaar) != 0) return;
+    if (gPaar[0] >= 0 ||
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, gPaar) != 0) {
+        return;
+    }
     auto* melder = new QSocketNotifier(gPaar[0], QSocketNotifier::Read, qApp);
     QObject::connect(melder, &QSocketNotifier::activated, qApp, [] {
         char zeichen;

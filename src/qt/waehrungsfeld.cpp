@@ -191,35 +191,40 @@ void TCurrencyEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void TCurrencyEdit::Zeichen(QChar zeichen) {
-    // (a) Either point is the decimal separator unless it groups thousands.
-    zeichen = QChar(static_cast<char16_t>(AlsDezimalzeichen(zeichen.unicode(), trennzeichen_)));
-    // (b) The owner's filter.
-    if (tastenhandler_) tastenhandler_(zeichen);
-    if (zeichen.isNull()) return;
-    // (c) The field's own test.
     const QString jetzt = text();
     const qsizetype anfang = hasSelectedText() ? selectionStart() : cursorPosition();
     const Feldzustand feld{jetzt.toStdString(), Zeichenzahl(QStringView(jetzt).left(anfang)),
                            Zeichenzahl(selectedText())};
-    switch (FeldTaste(zeichen.unicode(), feld, trennzeichen_)) {
+    Tastenergebnis e{};
+    if (tastenhandler_) {
+        e = tastenhandler_(zeichen.unicode(), feld);
+    } else {
+        e = FeldTasteOhneFilter(zeichen.unicode(), feld, trennzeichen_);
+        if (e.wirkung == Tastenwirkung::Piepen) Piepe();
+    }
+    switch (e.wirkung) {
         case Tastenwirkung::Nichts:
+        case Tastenwirkung::Piepen:
             return;
         case Tastenwirkung::Rueckschritt:
             backspace();
             return;
-        case Tastenwirkung::Piepen:
-            Piepe();
-            return;
         case Tastenwirkung::Einfuegen:
-            insert(QString(zeichen));
+            insert(QString(QChar(static_cast<char16_t>(e.zeichen))));
             return;
     }
+}
+
+void TCurrencyEdit::SetzeEinfuegehandler(Einfuegehandler handler) {
+    einfuegehandler_ = std::move(handler);
 }
 
 void TCurrencyEdit::Einfuegen() {
     const QString vorher = Rohtext();
     paste();
-    if (!IstGueltig(text())) {
+    if (einfuegehandler_) {
+        einfuegehandler_(vorher);
+    } else if (!IstGueltig(text())) {
         SetzeRoh(vorher);
         Piepe();
     }

@@ -12,6 +12,7 @@
 
 #include "qt/betragstext.h"
 #include "core/zahlen.h"
+#include "ui/betragsfeld.h"
 
 namespace ww {
 
@@ -25,10 +26,11 @@ public:
     // The separators of the user's locale; texts already shown stay as they are.
     void SetzeTrennzeichen(const Trennzeichen& t);
 
-    // Called for every character typed, after "." and "," became the decimal
-    // separator and before the field's own test. The handler may replace the
-    // character; setting it to QChar() drops it.
-    using Tastenhandler = std::function<void(QChar& zeichen)>;
+    // Decides what every typed character does, from the field's text, cursor
+    // and selection, and beeps where it refuses one; the field carries it
+    // out. Without a handler the field's own rules decide (FeldTasteOhneFilter).
+    using Tastenhandler =
+        std::function<Tastenergebnis(char32_t zeichen, const Feldzustand& feld)>;
     void SetzeTastenhandler(Tastenhandler handler);
 
     // Key combinations the field leaves to its window's shortcuts instead of
@@ -52,9 +54,12 @@ public:
     bool IstGueltig(const QString& text) const;
 
     // Paste as the edit's context menu does it: clipboard text inserted
-    // unfiltered and reported at once; afterwards a text that is not a number
-    // is replaced by the previous one, with a beep.
+    // unfiltered and reported at once; then the handler decides on the text,
+    // given the one before. Without a handler a text that is not a number is
+    // replaced by the previous one, with a beep.
     void Einfuegen();
+    using Einfuegehandler = std::function<void(const QString& vorher)>;
+    void SetzeEinfuegehandler(Einfuegehandler handler);
 
     // The edit's context menu, with Qt's entries and texts and its paste entry
     // ("edit-paste") routed to Einfuegen; the caller owns it.
@@ -83,6 +88,7 @@ private:
 
     Trennzeichen trennzeichen_;
     Tastenhandler tastenhandler_;
+    Einfuegehandler einfuegehandler_;
     QList<QKeyCombination> fensterTasten_;
     bool anzeige_ = false;  // the display format is shown, rohtext_ holds the text
     bool stumm_ = false;    // a rewrite that is no change

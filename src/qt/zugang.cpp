@@ -9,6 +9,7 @@
 
 #include "qt/band.h"
 #include "qt/klicklabel.h"
+#include "ui/zugangsbaum.h"
 
 namespace ww {
 
@@ -69,7 +70,9 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         const QWidget* eltern = Label().parentWidget();
-        if (eltern != nullptr && !eltern->rect().intersects(Label().geometry())) {
+        const QRect g = Label().geometry();
+        if (eltern != nullptr && AusserhalbDesFensters({g.x(), g.y(), g.width(), g.height()},
+                                                       eltern->width(), eltern->height())) {
             s.invisible = true;
             s.offscreen = true;
         }
@@ -126,8 +129,9 @@ void RichteZugangEin(const QMetaObject& fenster, const QMetaObject& dialog) {
 bool IstSchmuck(const QWidget& w) {
     if (w.isHidden() || dynamic_cast<const TShape*>(&w) != nullptr) return true;
     if (const auto* label = qobject_cast<const QLabel*>(&w)) {
-        return label->text().isEmpty() && label->accessibleName().isEmpty() &&
-               label->pixmap().isNull();
+        return label->pixmap().isNull() &&
+               !ImZugangsbaum(Elementart::Label, true, label->text().toStdString(),
+                              label->accessibleName().toStdString());
     }
     if (const auto* rahmen = qobject_cast<const QFrame*>(&w)) {
         return rahmen->frameShape() == QFrame::HLine || rahmen->frameShape() == QFrame::VLine;

@@ -188,8 +188,7 @@ void Ersetze(const fs::path& datei,
              std::chrono::milliseconds frist) {
     const Ort ort = Finde(datei);
     const int dfd = ort.verzeichnis.get();
-    Deskriptor sperre = NimmSperre(ort, frist);
-    if (!sperre.offen()) throw SchreibFehler(datei);
+    Deskriptor sperre = NimmSperre(ort, frist, datei);
     struct Freigabe {
         const Ort& ort;
         Deskriptor& sperre;

@@ -65,8 +65,10 @@ std::optional<Ort> Ziel(const std::filesystem::path& datei);
 // The place of the file a save writes; throws SchreibFehler when there is none.
 Ort Finde(const std::filesystem::path& datei);
 
-// The lock of the file at `ort`, closed when it cannot be had within `frist`.
-Deskriptor NimmSperre(const Ort& ort, std::chrono::milliseconds frist);
+// The lock of the file at `ort`; throws SchreibFehler for `datei` when it
+// cannot be had within `frist`, naming what is in the way.
+Deskriptor NimmSperre(const Ort& ort, std::chrono::milliseconds frist,
+                      const std::filesystem::path& datei);
 
 void GibSperreFrei(const Ort& ort, Deskriptor& sperre);
 

@@ -205,8 +205,12 @@ std::string Wiederlesbar(double wert, const Trennzeichen& t) {
 // file is replaced.
 class Schreibauftrag {
 public:
-    void Text(Nr nr, std::string wert, std::string ersatz = {}) {
-        eintraege_.push_back({nr, std::move(wert), std::move(ersatz)});
+    void Text(Nr nr, std::string wert, Unhaltbar unhaltbar = Unhaltbar::Fragezeichen) {
+        eintraege_.push_back({nr, std::move(wert), unhaltbar, {}});
+    }
+    // Written instead where the file cannot hold `wert`.
+    void Text(Nr nr, std::string wert, std::string ersatz) {
+        eintraege_.push_back({nr, std::move(wert), Unhaltbar::Ersatz, std::move(ersatz)});
     }
     void Ganzzahl(Nr nr, int wert) { Text(nr, std::to_string(wert)); }
     void Wahrheitswert(Nr nr, bool wert) { Text(nr, wert ? "1" : "0"); }
@@ -215,8 +219,7 @@ public:
         std::vector<IniEintrag> eintraege;
         for (const Eintrag& e : eintraege_) {
             eintraege.push_back({kSchluessel[e.nr].sektion, kSchluessel[e.nr].schluessel, e.wert,
-                                 e.ersatz.empty() ? Unhaltbar::Fragezeichen : Unhaltbar::Ersatz,
-                                 e.ersatz});
+                                 e.unhaltbar, e.ersatz});
         }
         IniDatei(datei).Schreibe(eintraege);
     }
@@ -225,7 +228,8 @@ private:
     struct Eintrag {
         Nr nr;
         std::string wert;
-        std::string ersatz;  // where the file cannot hold `wert`
+        Unhaltbar unhaltbar;
+        std::string ersatz;
     };
     std::vector<Eintrag> eintraege_;
 };
@@ -385,7 +389,7 @@ std::string Listentext(const std::vector<Listenkurs>& liste) {
 }  // namespace
 
 void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
-                    const Trennzeichen& t) {
+                    const Trennzeichen& t, Unhaltbar unhaltbar) {
     // Every rate is checked before anything is written.
     const auto& texte = eingabe.kursTexte;
     std::string eins = Wiederlesbar(Kurs(ParseZahl(texte[0], t), texte[0]), t);
@@ -399,9 +403,11 @@ void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eing
     auftrag.Text(kKursEins, texte[0], std::move(eins));
     auftrag.Text(kKursZwei, std::move(zwei));
     auftrag.Text(kKursDrei, std::move(drei));
+    for (std::size_t i = 0; i < 3; ++i) {
+        auftrag.Text(Nr(kIsoEins + i), Grossbuchstaben(eingabe.iso[i]), unhaltbar);
+    }
     for (std::size_t i = 0; i < 3; ++i)
-        auftrag.Text(Nr(kIsoEins + i), Grossbuchstaben(eingabe.iso[i]));
-    for (std::size_t i = 0; i < 3; ++i) auftrag.Text(Nr(kNameEins + i), eingabe.namen[i]);
+        auftrag.Text(Nr(kNameEins + i), eingabe.namen[i], unhaltbar);
     auftrag.Wahrheitswert(kOntop, eingabe.ontop);
     // A list fetched in the dialog is saved with it; a field that still
     // shows that list's text for its code keeps the exact rate.

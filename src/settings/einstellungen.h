@@ -83,8 +83,10 @@ public:
 // that is no number, KursFehler the first that is no rate, nothing written), then writes the rates
 // in their three forms, the upper-cased codes, the names and Ontop with one replacement of the
 // file. Throws SchreibFehler; the file then stays as it was.
+// `unhaltbar` says what becomes of codes and names that the file's encoding
+// cannot hold; with Unhaltbar::Fehler, NichtHaltbarFehler names them all.
 void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
-                    const Trennzeichen& t);
+                    const Trennzeichen& t, Unhaltbar unhaltbar = Unhaltbar::Fragezeichen);
 
 // What saving a fetched list did to the three foreign currencies.
 struct Kursabgleich {

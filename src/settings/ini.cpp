@@ -160,10 +160,7 @@ void MitSchluessel(Text& text, const IniEintrag& eintrag) {
     const std::string s = Intern(text.kodierung, eintrag.sektion);
     const std::string k = Intern(text.kodierung, eintrag.schluessel);
     std::string_view wert = eintrag.wert;
-    if (eintrag.unhaltbar != Unhaltbar::Fragezeichen && !Haltbar(text.kodierung, wert)) {
-        if (eintrag.unhaltbar == Unhaltbar::Fehler) {
-            throw NichtHaltbarFehler(std::string(wert), Unhaltbares(text.kodierung, wert));
-        }
+    if (eintrag.unhaltbar == Unhaltbar::Ersatz && !Haltbar(text.kodierung, wert)) {
         wert = eintrag.ersatz;
     }
     std::string zeile = k + '=' + Intern(text.kodierung, wert);
@@ -192,6 +189,18 @@ void MitSchluessel(Text& text, const IniEintrag& eintrag) {
     }
 }
 
+// All values that must be kept exactly, looked at before anything is written.
+void PruefeHaltbar(Kodierung k, std::span<const IniEintrag> eintraege) {
+    std::vector<std::string> werte;
+    std::vector<std::string> zeichen;
+    for (const IniEintrag& e : eintraege) {
+        if (e.unhaltbar != Unhaltbar::Fehler || Haltbar(k, e.wert)) continue;
+        werte.emplace_back(e.wert);
+        Unhaltbares(k, e.wert, zeichen);
+    }
+    if (!werte.empty()) throw NichtHaltbarFehler(std::move(werte), std::move(zeichen));
+}
+
 std::string PfadText(const fs::path& datei) {
     std::error_code fehler;
     const fs::path voll = fs::absolute(datei, fehler);
@@ -200,18 +209,35 @@ std::string PfadText(const fs::path& datei) {
 
 }  // namespace
 
-SchreibFehler::SchreibFehler(const fs::path& datei, Grund grund)
-    : Fehler("nach " + PfadText(datei) + " kann nicht geschrieben werden" +
-             (grund == Grund::Kodierung
-                  ? ": die Datei ist in einer Kodierung gespeichert, die nicht beibehalten "
-                    "werden kann (weder Windows-1252 noch UTF-8 noch UTF-16), und bleibt, "
-                    "wie sie ist"
-                  : "")) {}
+SchreibFehler::SchreibFehler(const fs::path& datei, Grund grund, const fs::path& sperre)
+    : Fehler("nach " + PfadText(datei) + " kann nicht geschrieben werden" + [&] {
+          switch (grund) {
+              case Grund::Allgemein:
+                  break;
+              case Grund::Kodierung:
+                  return std::string(
+                      ": die Datei ist in einer Kodierung gespeichert, die nicht beibehalten "
+                      "werden kann (weder Windows-1252 noch UTF-8 noch UTF-16), und bleibt, "
+                      "wie sie ist");
+              case Grund::SperreFremd:
+                  return ": an der Stelle der Sperrdatei " + PfadText(sperre) +
+                         " steht ein Link oder etwas anderes, das nicht von Wechselwerk ist; "
+                         "solange es dort steht, kann nicht gespeichert werden";
+              case Grund::SperreGehalten:
+                  return ": die Sperrdatei " + PfadText(sperre) +
+                         " wird von einem anderen Programm oder Benutzer gehalten";
+          }
+          return std::string();
+      }()) {}
 
-NichtHaltbarFehler::NichtHaltbarFehler(std::string wert, std::string zeichen)
-    : Fehler("'" + wert +
-             "' enthält Zeichen, die die Einstellungsdatei nicht speichern kann: " + zeichen),
-      wert_(std::move(wert)),
+NichtHaltbarFehler::NichtHaltbarFehler(std::vector<std::string> werte,
+                                       std::vector<std::string> zeichen)
+    : Fehler([&] {
+          std::string text = "Die Einstellungsdatei kann diese Zeichen nicht speichern:";
+          for (const std::string& z : zeichen) text += " " + z;
+          return text;
+      }()),
+      werte_(std::move(werte)),
       zeichen_(std::move(zeichen)) {}
 
 IniDatei::IniDatei(fs::path datei, std::chrono::milliseconds sperrFrist)
@@ -254,6 +280,7 @@ void IniDatei::Schreibe(std::span<const IniEintrag> eintraege) {
             // Written in another encoding, the file would be in two at once.
             if (!dekodiert) throw SchreibFehler(datei_, SchreibFehler::Grund::Kodierung);
             Text text = std::move(*dekodiert);
+            PruefeHaltbar(text.kodierung, eintraege);
             for (const IniEintrag& eintrag : eintraege) MitSchluessel(text, eintrag);
             return Kodiere(text);
         },

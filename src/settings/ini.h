@@ -3,8 +3,9 @@
 // did that wrote our users' existing files: Windows-1252 bytes, CR LF line
 // endings, case-insensitive names, the first occurrence wins. A file that
 // starts with a UTF-8 or UTF-16 byte order mark (an editor's "UTF-8" or
-// "Unicode"), or is UTF-16 without one, is read in that encoding and stays in
-// it when written; one in an encoding we could not keep is never written.
+// "Unicode"), or is UTF-16 or UTF-8 beyond ASCII without one, is read in that
+// encoding and stays in it when written; one in an encoding we could not keep
+// is never written.
 // Nothing is cached: every call reads the file once, and every write replaces
 // it once, atomically (temporary file, flush, rename).
 #include <chrono>
@@ -41,8 +42,14 @@ enum class Dateistatus {
 // where it helps, why.
 class SchreibFehler : public Fehler {
 public:
-    enum class Grund { Allgemein, Kodierung };
-    explicit SchreibFehler(const std::filesystem::path& datei, Grund grund = Grund::Allgemein);
+    enum class Grund {
+        Allgemein,
+        Kodierung,       // the file's encoding cannot be kept
+        SperreFremd,     // a link, FIFO or another user's thing at the lock's name: `sperre`
+        SperreGehalten,  // the lock `sperre` is held for longer than a save waits
+    };
+    explicit SchreibFehler(const std::filesystem::path& datei, Grund grund = Grund::Allgemein,
+                           const std::filesystem::path& sperre = {});
 };
 
 struct IniName {
@@ -66,17 +73,18 @@ struct IniEintrag {
     std::string_view ersatz = {};  // UTF-8, for Unhaltbar::Ersatz
 };
 
-// A value that must be kept exactly and that the file's encoding cannot hold.
+// Values that must be kept exactly and that the file's encoding cannot hold.
 class NichtHaltbarFehler : public Fehler {
 public:
-    NichtHaltbarFehler(std::string wert, std::string zeichen);
-    const std::string& wert() const noexcept { return wert_; }
-    // The characters it cannot hold, each once, in their order (UTF-8).
-    const std::string& zeichen() const noexcept { return zeichen_; }
+    NichtHaltbarFehler(std::vector<std::string> werte, std::vector<std::string> zeichen);
+    // The values, in the order they were to be written (UTF-8).
+    const std::vector<std::string>& werte() const noexcept { return werte_; }
+    // The characters the file cannot hold, each once, in their order (UTF-8).
+    const std::vector<std::string>& zeichen() const noexcept { return zeichen_; }
 
 private:
-    std::string wert_;
-    std::string zeichen_;
+    std::vector<std::string> werte_;
+    std::vector<std::string> zeichen_;
 };
 
 class IniDatei {

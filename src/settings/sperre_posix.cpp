@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "settings/dateisystem.h"
 #include "settings/dateisystem_intern.h"
@@ -94,6 +97,17 @@ private:
     timer_t timer_{};
 };
 
+// What is in the way at the lock's name: every save fails while it is there,
+// so the error names it for the user to remove. The directory's path is the
+// one of the descriptor, where links may have led.
+SchreibFehler Belegt(const Ort& ort, const fs::path& datei, SchreibFehler::Grund grund) {
+    std::error_code fehler;
+    fs::path verzeichnis =
+        fs::read_symlink("/proc/self/fd/" + std::to_string(ort.verzeichnis.get()), fehler);
+    if (fehler) verzeichnis = fs::absolute(datei, fehler).parent_path();
+    return SchreibFehler(datei, grund, verzeichnis / SperrName(ort.name));
+}
+
 }  // namespace
 
 namespace intern {
@@ -110,7 +124,7 @@ namespace intern {
 // how long one holder may keep the lock: each writer of ours that finishes
 // gives the next one the full time again. Another user's lock file cannot be
 // waited for in the kernel; it is looked at again and again for at most `frist`.
-Deskriptor NimmSperre(const Ort& ort, std::chrono::milliseconds frist) {
+Deskriptor NimmSperre(const Ort& ort, std::chrono::milliseconds frist, const fs::path& datei) {
     const int dfd = ort.verzeichnis.get();
     const std::string name = SperrName(ort.name);
     Uhr::time_point ende = Uhr::now() + frist;
@@ -119,19 +133,19 @@ Deskriptor NimmSperre(const Ort& ort, std::chrono::milliseconds frist) {
         Deskriptor fd(Oeffne(dfd, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600));
         struct stat im_weg {};
         if (fd.offen()) {
-            if (::fstat(fd.get(), &im_weg) < 0) return Deskriptor();
+            if (::fstat(fd.get(), &im_weg) < 0) throw SchreibFehler(datei);
             if (S_ISREG(im_weg.st_mode) && im_weg.st_uid == ::geteuid() && im_weg.st_nlink == 1) {
                 // Our own, and ours alone to open, whatever the umask made of it.
                 if ((im_weg.st_mode & 07777) != 0600) ::fchmod(fd.get(), 0600);
                 bool genommen = ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
-                if (!genommen && errno != EWOULDBLOCK) return Deskriptor();
+                if (!genommen && errno != EWOULDBLOCK) throw SchreibFehler(datei);
                 if (!genommen) {
                     if (!wecker) wecker.emplace();
                     // Without a timer only trying again is left, below.
                     if (wecker->Stelle(ende)) {
                         genommen = ::flock(fd.get(), LOCK_EX) == 0;
                         if (!genommen && (errno != EINTR || Uhr::now() >= ende)) {
-                            return Deskriptor();
+                            throw Belegt(ort, datei, SchreibFehler::Grund::SperreGehalten);
                         }
                         if (!genommen) continue;  // another signal
                     }
@@ -145,7 +159,7 @@ Deskriptor NimmSperre(const Ort& ort, std::chrono::milliseconds frist) {
                 }
             }
         } else if (!Lstat(dfd, name, im_weg)) {
-            return Deskriptor();  // the directory refuses the new file
+            throw SchreibFehler(datei);  // the directory refuses the new file
         }
         fd.reset();
         // A regular file in the way may be another user's lock, worth waiting
@@ -153,10 +167,14 @@ Deskriptor NimmSperre(const Ort& ort, std::chrono::milliseconds frist) {
         // (the name, not what a link points to), another user's stays, as a
         // directory would.
         if (!S_ISREG(im_weg.st_mode)) {
-            if (S_ISDIR(im_weg.st_mode) || im_weg.st_uid != ::geteuid()) return Deskriptor();
+            if (S_ISDIR(im_weg.st_mode) || im_weg.st_uid != ::geteuid()) {
+                throw Belegt(ort, datei, SchreibFehler::Grund::SperreFremd);
+            }
             if (::unlinkat(dfd, name.c_str(), 0) == 0) continue;
         }
-        if (!NochmalVersuchen(ende)) return Deskriptor();
+        if (!NochmalVersuchen(ende)) {
+            throw Belegt(ort, datei, SchreibFehler::Grund::SperreGehalten);
+        }
     }
 }
 
@@ -178,13 +196,10 @@ struct Sperre::Daten {
     Deskriptor fd;
 };
 
-Sperre::Sperre(const fs::path& datei, std::chrono::milliseconds frist)
-    : daten_(new Daten{Finde(datei), Deskriptor()}) {
-    daten_->fd = NimmSperre(daten_->ort, frist);
-    if (!daten_->fd.offen()) {
-        delete daten_;
-        throw SchreibFehler(datei);
-    }
+Sperre::Sperre(const fs::path& datei, std::chrono::milliseconds frist) {
+    auto daten = std::make_unique<Daten>(Daten{Finde(datei), Deskriptor()});
+    daten->fd = NimmSperre(daten->ort, frist, datei);
+    daten_ = daten.release();
 }
 
 Sperre::~Sperre() {

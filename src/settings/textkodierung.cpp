@@ -1,6 +1,7 @@
 #include "settings/textkodierung.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/utf8.h"
 
@@ -97,6 +98,20 @@ Ohne OhneMarke(std::string_view bytes) {
     return Ohne::Unbekannt;
 }
 
+// Valid UTF-8 with at least one character beyond ASCII: an editor's UTF-8
+// without a mark. Windows-1252 text is almost never that: its letters beyond
+// ASCII would have to come in pairs such as "Ã¤".
+bool IstUtf8OhneMarke(std::string_view bytes) {
+    bool jenseitsAscii = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Utf8Zeichen z = LiesUtf8Zeichen(bytes, i);
+        if (z.art != Utf8Zeichen::Art::Gueltig) return false;
+        jenseitsAscii = jenseitsAscii || z.laenge > 1;
+        i += z.laenge;
+    }
+    return jenseitsAscii;
+}
+
 }  // namespace
 
 std::optional<Text> Dekodiere(std::string_view bytes) {
@@ -113,6 +128,8 @@ std::optional<Text> Dekodiere(std::string_view bytes) {
     }
     switch (OhneMarke(bytes)) {
         case Ohne::Ansi:
+            if (IstUtf8OhneMarke(bytes))
+                return Text{Kodierung::Utf8, false, false, std::string(bytes)};
             break;
         case Ohne::Utf16Le:
             return Text{Kodierung::Utf16, false, false, Utf8AusUtf16(bytes, false)};
@@ -127,7 +144,7 @@ std::optional<Text> Dekodiere(std::string_view bytes) {
 std::string Kodiere(const Text& text) {
     switch (text.kodierung) {
         case Kodierung::Utf8:
-            return std::string(kUtf8Bom) + text.inhalt;
+            return text.mitBom ? std::string(kUtf8Bom) + text.inhalt : text.inhalt;
         case Kodierung::Utf16: {
             std::string aus;
             if (text.mitBom) aus = text.grossEndian ? kUtf16BeBom : kUtf16LeBom;
@@ -160,23 +177,25 @@ std::string Intern(Kodierung k, std::string_view utf8) {
 }
 
 bool Haltbar(Kodierung k, std::string_view utf8) {
-    return Unhaltbares(k, utf8).empty();
+    std::vector<std::string> zeichen;
+    Unhaltbares(k, utf8, zeichen);
+    return zeichen.empty();
 }
 
-std::string Unhaltbares(Kodierung k, std::string_view utf8) {
-    std::string aus;
+void Unhaltbares(Kodierung k, std::string_view utf8, std::vector<std::string>& zeichen) {
     for (std::size_t i = 0; i < utf8.size();) {
         const Utf8Zeichen z = LiesUtf8Zeichen(utf8, i);
-        std::string zeichen;
+        std::string eines;
         if (z.art != Utf8Zeichen::Art::Gueltig) {
-            HaengeUtf8An(zeichen, 0xFFFD);
+            HaengeUtf8An(eines, 0xFFFD);
         } else if (k == Kodierung::Ansi && Windows1252Byte(z.z) == 0 && z.z != 0) {
-            zeichen = utf8.substr(i, z.laenge);
+            eines = utf8.substr(i, z.laenge);
         }
-        if (!zeichen.empty() && aus.find(zeichen) == std::string::npos) aus += zeichen;
+        if (!eines.empty() && std::find(zeichen.begin(), zeichen.end(), eines) == zeichen.end()) {
+            zeichen.push_back(std::move(eines));
+        }
         i += z.laenge;
     }
-    return aus;
 }
 
 std::string Extern(Kodierung k, std::string_view wert) {

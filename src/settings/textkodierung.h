@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ww::textkodierung {
 
@@ -20,13 +21,14 @@ enum class Kodierung { Ansi, Utf8, Utf16 };
 struct Text {
     Kodierung kodierung = Kodierung::Ansi;
     bool grossEndian = false;  // UTF-16 only
-    bool mitBom = true;        // UTF-16 only; UTF-8 is known by its mark alone
+    bool mitBom = true;
     std::string inhalt;
 };
 
 // The file's bytes as text: after a byte order mark in its encoding; UTF-16
 // without one told by its zero bytes, which every ASCII character has in that
-// form; else Windows-1252. nullopt for what we could not write back as it was
+// form; UTF-8 without one when it is valid UTF-8 beyond ASCII; else
+// Windows-1252. nullopt for what we could not write back as it was
 // (UTF-32, or zero bytes that fit no UTF-16).
 std::optional<Text> Dekodiere(std::string_view bytes);
 
@@ -40,9 +42,9 @@ std::string Intern(Kodierung k, std::string_view utf8);
 // Can the file hold `utf8` exactly?
 bool Haltbar(Kodierung k, std::string_view utf8);
 
-// The characters of `utf8` that the file cannot hold, each once, in their
-// order; a byte that is not valid UTF-8 counts as U+FFFD.
-std::string Unhaltbares(Kodierung k, std::string_view utf8);
+// Adds the characters of `utf8` that the file cannot hold to `zeichen`
+// unless they are there already; a byte that is not valid UTF-8 counts as U+FFFD.
+void Unhaltbares(Kodierung k, std::string_view utf8, std::vector<std::string>& zeichen);
 
 // A value from the file as valid UTF-8, cut to its first kMaxWert characters.
 std::string Extern(Kodierung k, std::string_view wert);

@@ -110,4 +110,10 @@ Feldzustand NachTaste(Tastenwirkung wirkung, char32_t zeichen, const Feldzustand
     return neu;
 }
 
+Tastenergebnis FeldTasteOhneFilter(char32_t zeichen, const Feldzustand& feld,
+                                   const Trennzeichen& t) {
+    zeichen = AlsDezimalzeichen(zeichen, t);
+    return {FeldTaste(zeichen, feld, t), zeichen};
+}
+
 }  // namespace ww

@@ -28,6 +28,12 @@ enum class Tastenwirkung {
 constexpr char32_t kRueckschritt = 8;
 constexpr char32_t kWagenruecklauf = 13;
 
+// What a typed character does after all stages.
+struct Tastenergebnis {
+    Tastenwirkung wirkung;
+    char32_t zeichen;  // the character, after "." or "," became the decimal separator
+};
+
 // Stage (a): "." and "," become the decimal separator unless they group thousands.
 char32_t AlsDezimalzeichen(char32_t zeichen, const Trennzeichen& t);
 
@@ -38,6 +44,9 @@ char32_t AlsDezimalzeichen(char32_t zeichen, const Trennzeichen& t);
 // would not be a number once its thousands separators are gone, or would be
 // negative. A text at its twelve characters takes nothing more, silently.
 Tastenwirkung FeldTaste(char32_t zeichen, const Feldzustand& feld, const Trennzeichen& t);
+
+// Stages (a) and (c), for a field without an owner whose filter comes between.
+Tastenergebnis FeldTasteOhneFilter(char32_t zeichen, const Feldzustand& feld, const Trennzeichen& t);
 
 // The text after a Tastenwirkung::Einfuegen or Rueckschritt.
 Feldzustand NachTaste(Tastenwirkung wirkung, char32_t zeichen, const Feldzustand& feld);

@@ -185,6 +185,15 @@ void HauptfensterLogik::BetragGeaendert() {
     });
 }
 
+void HauptfensterLogik::FeldEingefuegt(const std::string& vorher) {
+    Sicher([this, &vorher] {
+        long double wert = 0;
+        if (LiesBetrag(anzeige_.Betrag(), Betragsart::VomProgramm, stand_.trennzeichen, wert)) return;
+        anzeige_.SetzeBetrag(vorher);
+        anzeige_.Piepe();
+    });
+}
+
 void HauptfensterLogik::Einfuegen() {
     Sicher([this] {
         const std::optional<std::string> text = anzeige_.AusZwischenablage();

@@ -75,12 +75,6 @@ protected:
     ~HauptfensterAnzeige() = default;
 };
 
-// What a typed character does after the window's and the field's rules.
-struct Tastenergebnis {
-    Tastenwirkung wirkung;
-    char32_t zeichen;  // the character, after "." or "," became the decimal separator
-};
-
 class HauptfensterLogik {
 public:
     HauptfensterLogik(HauptfensterAnzeige& anzeige, std::filesystem::path einstellungen,
@@ -109,12 +103,12 @@ public:
     // Events. Each one's errors go to the display's ZeigeFehler.
     // A character typed into the amount field, through all its stages.
     Tastenergebnis Taste(char32_t zeichen, const Feldzustand& feld);
-    // Only the window's own stage, for a field that applies the others itself:
-    // marks that typing has begun; clears the amount for C, c and Enter; 0
-    // for a character the window drops.
-    char32_t Tastenfilter(char32_t zeichen);
     void BetragGeaendert();
     void Einfuegen();  // double click on the amount field, Ctrl+V
+    // The field's own paste (Shift+Insert, its menu) has put the clipboard's
+    // text into the selection: a text that is then no amount goes back to
+    // `vorher`, with a beep.
+    void FeldEingefuegt(const std::string& vorher);
     void Kopiere(std::size_t index);
     // A double click on the result at `index`: copies it where the plan says so.
     void ErgebnisDoppelklick(std::size_t index);
@@ -168,6 +162,9 @@ public:
     HauptfensterAnzeige& Anzeige() { return anzeige_; }
 
 private:
+    // The window's own stage of Taste: marks that typing has begun; clears
+    // the amount for C, c and Enter; 0 for a character the window drops.
+    char32_t Tastenfilter(char32_t zeichen);
     template <class F>
     void Sicher(F&& rumpf);
     void WendeFremdAn(const Einstellungen& e);

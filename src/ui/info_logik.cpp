@@ -1,6 +1,7 @@
 #include "ui/info_logik.h"
 
 #include <exception>
+#include <string>
 
 #include "core/zahlen.h"
 #include "kurse/ablegen.h"
@@ -20,6 +21,17 @@ InfoLogik::InfoLogik(InfoAnzeige& anzeige, HauptfensterLogik& hauptfenster)
 
 std::string KursText(double kurs, const Trennzeichen& t) {
     return FormatFestkomma(kurs, 6, 6, t);
+}
+
+std::string NichtHaltbarMeldung(const NichtHaltbarFehler& fehler) {
+    std::string text;
+    for (const std::string& wert : fehler.werte()) {
+        text += (text.empty() ? "" : ", ") + ("„" + wert + "“");
+    }
+    text += fehler.werte().size() == 1 ? " enthält" : " enthalten";
+    text += " Zeichen, die die Einstellungsdatei nicht speichern kann:";
+    for (const std::string& z : fehler.zeichen()) text += " " + z;
+    return text + ". Bitte ersetzen Sie sie; es wurde nichts gespeichert";
 }
 
 void InfoLogik::Zeige() {
@@ -50,10 +62,15 @@ void InfoLogik::Ok() {
             eingabe.stand = kurse::IsoDatum(geholt_->stand);
             eingabe.liste = kurse::AlsListenkurse(*geholt_);
         }
+        // A code or name that would come back with "?" is not saved: the user
+        // hears which characters the file cannot hold and can change them.
         SpeichereFremd(hauptfenster_.Einstellungsdatei(), eingabe,
-                       hauptfenster_.Stand().trennzeichen);
+                       hauptfenster_.Stand().trennzeichen, Unhaltbar::Fehler);
         hauptfenster_.LadeFremdwaehrungen();
         hauptfenster_.SetzeImmerOben(eingabe.ontop);
+    } catch (const NichtHaltbarFehler& fehler) {
+        anzeige_.ZeigeFehler(NichtHaltbarMeldung(fehler));
+        return;
     } catch (const std::exception& fehler) {
         anzeige_.ZeigeFehler(fehler.what());
         return;

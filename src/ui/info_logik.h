@@ -70,6 +70,10 @@ private:
     Kursabruf abruf_;
 };
 
+// What the user is told when codes or names hold characters that the
+// settings file cannot keep: the values and the characters.
+std::string NichtHaltbarMeldung(const NichtHaltbarFehler& fehler);
+
 // The rate as the dialog shows it: 6 significant digits, 6 decimals.
 std::string KursText(double kurs, const Trennzeichen& t);
 

@@ -1,9 +1,13 @@
 #include "win32/ansage.h"
 
+#include <commctrl.h>
+#include <oleacc.h>
 #include <oleauto.h>
 #include <uiautomationcore.h>
 
+#include "ui/zugangsbaum.h"
 #include "win32/text.h"
+#include "win32/zugang.h"
 
 namespace ww::win32 {
 
@@ -26,7 +30,8 @@ const Uia& Funktionen() {
     static const Uia uia = [] {
         // Only from the system folder: a portable copy's own folder, on a
         // stick, must not supply a library of that name.
-        HMODULE dll = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        HMODULE dll =
+            LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         Uia u;
         if (dll == nullptr) return u;
         u.host = reinterpret_cast<HostProvider>(
@@ -40,11 +45,28 @@ const Uia& Funktionen() {
 
 }  // namespace
 
+HWND ErzeugeAnsage(HWND fenster) {
+    // Nothing to see and nothing to click: both exist for screen readers.
+    HINSTANCE instanz = GetModuleHandleW(nullptr);
+    HWND leiste = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, fenster,
+                                  nullptr, instanz, nullptr);
+    if (leiste == nullptr) return nullptr;
+    HWND meldung = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0,
+                                   0, leiste, nullptr, instanz, nullptr);
+    SetzeZugName(leiste, std::string(kAnsageleisteName));
+    SetzeZugRolle(leiste, ROLE_SYSTEM_STATUSBAR);
+    SetzeZugBaum(leiste, [](HWND) { return true; });
+    if (meldung != nullptr) SetzeZugRolle(meldung, ROLE_SYSTEM_ALERT);
+    return meldung;
+}
+
 void SageAn(HWND quelle, HWND label, const std::string& text) {
     const std::wstring breit = Breit(text);
     if (label != nullptr) {
         SetWindowTextW(label, breit.c_str());
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, label, OBJID_CLIENT, CHILDID_SELF);
+        // What a reader of MSAA alone presents at once, wherever the focus is.
+        NotifyWinEvent(EVENT_SYSTEM_ALERT, label, OBJID_CLIENT, CHILDID_SELF);
     }
     const Uia& uia = Funktionen();
     if (uia.host == nullptr || uia.melde == nullptr) return;

@@ -48,7 +48,11 @@ HFONT ErzeugeSchrift(const Schriftplan& s, UINT dpi) {
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    lf.lfQuality = DEFAULT_QUALITY;
+    // At the plan's own size the texts are drawn unsmoothed, as Windows
+    // draws the bitmap dialog font there anyway: a smoothed outline
+    // substitute (Wine has no bitmap fonts) shows a 13 px bold hardly
+    // heavier than the regular. Scaled, the system's smoothing applies.
+    lf.lfQuality = dpi == kStandardDpi ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
     lf.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
     familie.copy(lf.lfFaceName, LF_FACESIZE - 1);
     return CreateFontIndirectW(&lf);
@@ -66,6 +70,14 @@ SIZE Textgroesse(HWND fenster, HFONT schrift, std::wstring_view text) {
     HGDIOBJ alt = SelectObject(dc, schrift);
     SIZE groesse{};
     GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &groesse);
+    // Wine's X11 driver draws an unsmoothed bold up to a pixel in 25 wider
+    // than it reports, and the box clips the last letters: a little room is
+    // kept for it. Windows draws within the reported width.
+    LOGFONTW lf{};
+    if (GetObjectW(schrift, sizeof lf, &lf) != 0 && lf.lfQuality == NONANTIALIASED_QUALITY &&
+        lf.lfWeight >= FW_BOLD && groesse.cx > 0) {
+        groesse.cx += groesse.cx / 25 + 1;
+    }
     SelectObject(dc, alt);
     ReleaseDC(fenster, dc);
     return groesse;

@@ -27,7 +27,8 @@ RECT Skaliert(const Rechteck& r, UINT dpi);
 void Platziere(HWND kind, const Rechteck& r, UINT dpi);
 
 // A font of the plan at `dpi`, owned by the caller (DeleteObject). The
-// pixel size is the height of the characters, as the plan means it.
+// pixel size is the height of the characters, as the plan means it; at the
+// standard DPI it is drawn without smoothing.
 HFONT ErzeugeSchrift(const Schriftplan& s, UINT dpi);
 
 // Owns a GDI object and deletes it when replaced or gone.
@@ -65,12 +66,12 @@ bool HoherKontrast();
 // The windows' colours: the plan's light grey with black text, or under a
 // high-contrast theme the system's.
 struct Fensterfarben {
-    COLORREF grund;      // window background
-    COLORREF band;       // bands behind every other row, as they show
-    COLORREF text;       // labels
-    COLORREF feld;       // edit fields
+    COLORREF grund;  // window background
+    COLORREF band;   // bands behind every other row, as they show
+    COLORREF text;   // labels
+    COLORREF feld;   // edit fields
     COLORREF feldtext;
-    COLORREF link;       // the dialog's links
+    COLORREF link;  // the dialog's links
 };
 Fensterfarben Farben();
 // The same for a given choice; the system's colours are read when it is true.

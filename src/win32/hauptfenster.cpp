@@ -10,6 +10,7 @@
 
 #include "ui/lage.h"
 #include "ui/zeilen.h"
+#include "ui/zugangsbaum.h"
 #include "win32/ansage.h"
 #include "win32/bilder.h"
 #include "win32/fehleranzeige.h"
@@ -206,10 +207,14 @@ void Hauptfenster::ErzeugeSteuerelemente() {
     SetzeZugRolle(Kind("Image1"), ROLE_SYSTEM_GRAPHIC);
     SetzeZugBeschreibung(Kind("Image1"), LogoHinweis());
 
-    // An empty, unseen label whose text changes are what a screen reader is
-    // told (see Ansagen).
-    ansage_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0,
-                              fenster_, nullptr, instanz_, nullptr);
+    // The unseen alert whose text is what a screen reader is told (see
+    // Ansagen); the tree holds what the plan lets in.
+    ansage_ = ErzeugeAnsage(fenster_);
+    SetzeZugBaum(fenster_, [this](HWND kind) {
+        const Element* e = PlanVon(kind);
+        return e == nullptr ||
+               ImZugangsbaum(e->art, e->sichtbar, Schmal(Fenstertext(kind)), e->zugName);
+    });
 }
 void Hauptfenster::ErzeugeHinweise() {
     // Without an owner: Wine makes no window topmost that owns another, and

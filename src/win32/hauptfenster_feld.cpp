@@ -91,11 +91,7 @@ void Hauptfenster::FeldEinfuegen() {
     // is then no number goes back, with a beep.
     const std::string vorher = Feldtext();
     DefSubclassProc(feld_, WM_PASTE, 0, 0);
-    long double wert = 0;
-    if (!LiesBetrag(Feldtext(), Betragsart::VomProgramm, logik_.Stand().trennzeichen, wert)) {
-        SetzeBetrag(vorher);
-        Piepe();
-    }
+    logik_.FeldEingefuegt(vorher);
 }
 
 LRESULT Hauptfenster::Feld(HWND h, UINT m, WPARAM w, LPARAM l) {

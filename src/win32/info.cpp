@@ -16,6 +16,7 @@
 #include "ui/info_logik.h"
 #include "ui/lage.h"
 #include "ui/plan.h"
+#include "ui/zugangsbaum.h"
 #include "win32/darstellung.h"
 #include "win32/fehleranzeige.h"
 #include "win32/kennungen.h"
@@ -212,6 +213,12 @@ private:
         NeueFarben();
         dpi_ = DpiVon(eigner_ != nullptr ? eigner_ : dialog_);
         ErzeugeSteuerelemente();
+        // Screen readers meet neither the line nor the emptied labels.
+        SetzeZugBaum(dialog_, [this](HWND h) {
+            const Kind* k = KindVon(h);
+            return k == nullptr ||
+                   ImZugangsbaum(k->e.art, k->e.sichtbar, Schmal(Fenstertext(h)), k->e.zugName);
+        });
         Layout(dpi_);
         Platziere();
         // The window may have landed on a monitor of another DPI.

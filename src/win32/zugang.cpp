@@ -3,9 +3,12 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "ui/zugangsbaum.h"
 #include "win32/text.h"
 
 namespace ww::win32 {
@@ -16,6 +19,9 @@ struct Zugangsdaten {
     std::optional<std::wstring> name;
     std::optional<std::wstring> beschreibung;
     std::optional<long> rolle;
+    // A window's rule for which of its child windows a screen reader meets;
+    // none: the standard object's children.
+    std::function<bool(HWND)> imBaum;
 };
 
 constexpr UINT_PTR kUnterklasse = 0x5757;
@@ -53,10 +59,33 @@ bool IstSelbst(const VARIANT& kind) {
     return kind.vt == VT_I4 && kind.lVal == CHILDID_SELF;
 }
 
+// The child windows in the tree, in their order (the tab order).
+std::vector<HWND> Baumkinder(HWND fenster, const std::function<bool(HWND)>& imBaum) {
+    std::vector<HWND> kinder;
+    for (HWND k = GetWindow(fenster, GW_CHILD); k != nullptr; k = GetWindow(k, GW_HWNDNEXT)) {
+        if (imBaum(k)) kinder.push_back(k);
+    }
+    return kinder;
+}
+
+// A control wholly outside its parent's client area, as the rows of the
+// compact main window.
+bool Abgeschnitten(HWND h) {
+    HWND eltern = GetParent(h);
+    if (eltern == nullptr || (GetWindowLongPtrW(h, GWL_STYLE) & WS_CHILD) == 0) return false;
+    RECT r{};
+    RECT innen{};
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, eltern, reinterpret_cast<POINT*>(&r), 2);
+    GetClientRect(eltern, &innen);
+    return AusserhalbDesFensters({r.left, r.top, r.right - r.left, r.bottom - r.top}, innen.right,
+                                 innen.bottom);
+}
+
 // The standard object with name, description and role read from the
 // control's data at each call, so that a client holding the object hears
 // of later changes.
-class Zugang final : public IAccessible, public IOleWindow {
+class Zugang final : public IAccessible, public IOleWindow, public IEnumVARIANT {
 public:
     Zugang(HWND fenster, IAccessible* standard) : fenster_(fenster), standard_(standard) {}
 
@@ -68,6 +97,8 @@ public:
             *aus = static_cast<IAccessible*>(this);
         } else if (iid == __uuidof(IOleWindow)) {
             *aus = static_cast<IOleWindow*>(this);
+        } else if (iid == __uuidof(IEnumVARIANT) && Regel() != nullptr) {
+            *aus = static_cast<IEnumVARIANT*>(this);
         } else {
             // Children and the like: the standard object's own.
             return standard_->QueryInterface(iid, aus);
@@ -134,21 +165,80 @@ public:
         return standard_->get_accRole(kind, aus);
     }
 
+    // A window with a rule has only the children it lets in.
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override {
+        const auto* regel = Regel();
+        if (regel == nullptr || n == nullptr) return standard_->get_accChildCount(n);
+        *n = static_cast<long>(Baumkinder(fenster_, *regel).size());
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT k, IDispatch** p) override {
+        const auto* regel = Regel();
+        if (regel == nullptr || p == nullptr || k.vt != VT_I4) return standard_->get_accChild(k, p);
+        *p = nullptr;
+        const std::vector<HWND> kinder = Baumkinder(fenster_, *regel);
+        if (k.lVal < 1 || static_cast<std::size_t>(k.lVal) > kinder.size()) return E_INVALIDARG;
+        return AccessibleObjectFromWindow(kinder[static_cast<std::size_t>(k.lVal) - 1],
+                                          static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                                          reinterpret_cast<void**>(p));
+    }
+    // Cut off by the window: there, but not showing.
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT k, VARIANT* s) override {
+        const HRESULT r = standard_->get_accState(k, s);
+        if (SUCCEEDED(r) && s != nullptr && s->vt == VT_I4 && IstSelbst(k) &&
+            Abgeschnitten(fenster_)) {
+            s->lVal |= STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN;
+        }
+        return r;
+    }
+
+    // IEnumVARIANT: the children as screen readers walk them.
+    HRESULT STDMETHODCALLTYPE Next(ULONG anzahl, VARIANT* aus, ULONG* geholt) override {
+        const auto* regel = Regel();
+        if (regel == nullptr) return E_UNEXPECTED;
+        if (aus == nullptr) return E_POINTER;
+        const std::vector<HWND> kinder = Baumkinder(fenster_, *regel);
+        ULONG n = 0;
+        for (; n < anzahl && zeiger_ < kinder.size(); ++zeiger_) {
+            IDispatch* objekt = nullptr;
+            if (FAILED(AccessibleObjectFromWindow(kinder[zeiger_], static_cast<DWORD>(OBJID_WINDOW),
+                                                  __uuidof(IDispatch),
+                                                  reinterpret_cast<void**>(&objekt))) ||
+                objekt == nullptr) {
+                continue;
+            }
+            VariantInit(&aus[n]);
+            aus[n].vt = VT_DISPATCH;
+            aus[n].pdispVal = objekt;
+            ++n;
+        }
+        if (geholt != nullptr) *geholt = n;
+        return n == anzahl ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG anzahl) override {
+        zeiger_ += anzahl;
+        const auto* regel = Regel();
+        return regel != nullptr && zeiger_ <= Baumkinder(fenster_, *regel).size() ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Reset() override {
+        zeiger_ = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** aus) override {
+        if (aus == nullptr) return E_POINTER;
+        standard_->AddRef();
+        auto* kopie = new Zugang(fenster_, standard_);
+        kopie->zeiger_ = zeiger_;
+        *aus = kopie;
+        return S_OK;
+    }
+
     // The rest is the standard object's.
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override {
         return standard_->get_accParent(p);
     }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override {
-        return standard_->get_accChildCount(n);
-    }
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT k, IDispatch** p) override {
-        return standard_->get_accChild(k, p);
-    }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT k, BSTR* t) override {
         return standard_->get_accValue(k, t);
-    }
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT k, VARIANT* s) override {
-        return standard_->get_accState(k, s);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT k, BSTR* t) override {
         return standard_->get_accHelp(k, t);
@@ -198,9 +288,15 @@ private:
         return *aus != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
+    const std::function<bool(HWND)>* Regel() const {
+        const Zugangsdaten* d = Daten(fenster_);
+        return d != nullptr && d->imBaum ? &d->imBaum : nullptr;
+    }
+
     LONG zaehler_ = 1;
     HWND fenster_;
     IAccessible* standard_;
+    std::size_t zeiger_ = 0;  // the enumeration's next child
 };
 
 LRESULT CALLBACK Unterklasse(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR daten) {
@@ -248,6 +344,15 @@ void SetzeZugBeschreibung(HWND steuerelement, const std::string& beschreibung) {
 
 void SetzeZugRolle(HWND steuerelement, long rolle) {
     SichereDaten(steuerelement).rolle = rolle;
+}
+
+void SetzeZugBaum(HWND fenster, std::function<bool(HWND)> imBaum) {
+    SichereDaten(fenster).imBaum = std::move(imBaum);
+    // Each child answers for itself whether the window cuts it off.
+    for (HWND k = GetWindow(fenster, GW_CHILD); k != nullptr; k = GetWindow(k, GW_HWNDNEXT)) {
+        SichereDaten(k);
+    }
+    NotifyWinEvent(EVENT_OBJECT_REORDER, fenster, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void SichereCom() {

@@ -134,8 +134,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // Amounts in Windows-1252 may have lost a separator the code page lacks.
     const bool lesbar = hin.kodierung != Kodierung::Cp1252;
     if (a.feld == 0) {
+        // A spreadsheet's first line "sep=;" passes through, like a title.
+        std::string_view erste = ein.empty() ? std::string_view() : ein.front();
+        if (erste.starts_with("\xEF\xBB\xBF")) erste.remove_prefix(3);
+        if (ende == '\n' && erste.ends_with('\r')) erste.remove_suffix(1);
+        std::string klein(erste.substr(0, 3));
+        for (char& c : klein) c = static_cast<char>(c | 0x20);  // "sep" in any case
+        const bool hinweis = erste.size() == 5 && klein == "sep" && erste[3] == '=';
         for (std::size_t i = 0; i < aus.size(); ++i) {
-            if (lesbar && !aus[i].starts_with("Fehler: ") && !(a.kopfzeile && i == 0)) {
+            if (hinweis && i == 0) {
+                WW_PRUEFE(aus[0] == erste);
+                continue;
+            }
+            if (lesbar && !aus[i].starts_with("Fehler: ") &&
+                !(a.kopfzeile && i == (hinweis ? 1 : 0))) {
                 PruefeErgebnisse(aus[i], a.trenner, u);
             }
         }

@@ -160,9 +160,12 @@ public:
         b.innenhoehe = r.bottom - r.top;
         b.zwischenablage = Zwischenablage();
         b.piepser = piepser_;
-        // The unseen label a screen reader is told through has no id.
+        // The unseen announcement bar has no id; its one child, the alert a
+        // screen reader is told through, holds the text.
         for (HWND k = GetWindow(fenster_, GW_CHILD); k != nullptr; k = GetWindow(k, GW_HWNDNEXT)) {
-            if (GetDlgCtrlID(k) == 0) b.ansage = Text(k);
+            if (GetDlgCtrlID(k) != 0) continue;
+            HWND meldung = GetWindow(k, GW_CHILD);
+            b.ansage = Text(meldung != nullptr ? meldung : k);
         }
         b.dialog = dialog_;
         b.fehler = fehler_;

@@ -169,16 +169,21 @@ INSTANTIATE_TEST_SUITE_P(
                       TippFall{kEnglisch, "1,5", "15", 1}, TippFall{kEnglisch, "1.5", "1.5", 0},
                       TippFall{kSchweiz, "1,5", "1.5", 0}));  // "," becomes the separator
 
-TEST_F(Waehrungsfeld, KeyHandlerSeesTheSeparatorAndMayReplaceOrDropTheCharacter) {
+// The owner decides, from the text and the cursor, and beeps itself; the
+// field only carries out what it is told.
+TEST_F(Waehrungsfeld, KeyHandlerDecidesWhatEveryCharacterDoes) {
     feld->SetzeTrennzeichen(kSchweiz);
     QString gesehen;
-    feld->SetzeTastenhandler([&](QChar& z) {
-        gesehen += z;
-        if (z == u'5') z = u'6';
-        if (z == u'7') z = QChar();
+    feld->SetzeTastenhandler([&](char32_t z, const Feldzustand& f) -> Tastenergebnis {
+        gesehen += QChar(static_cast<char16_t>(z));
+        EXPECT_EQ(f.anfang, Zeichenzahl(f.text));
+        if (z == U'5') return {Tastenwirkung::Einfuegen, U'6'};
+        if (z == U'7') return {Tastenwirkung::Nichts, z};
+        if (z == U'x') return {Tastenwirkung::Piepen, z};
+        return FeldTasteOhneFilter(z, f, kSchweiz);
     });
-    Tippe("57,1");
-    EXPECT_EQ(gesehen, QStringLiteral("57.1"));
+    Tippe("57,1x");
+    EXPECT_EQ(gesehen, QStringLiteral("57,1x"));
     EXPECT_EQ(feld->text(), QStringLiteral("6.1"));
     EXPECT_EQ(haken.toene, 0);
 }

@@ -118,6 +118,20 @@ const KodierFall kKodierFaelle[] = {
      "\uFFFDy",
      {"A", "Y", "1"},
      Utf16(u"[A]\r\nX=\xD800y\r\nZ=\xDC00\r\nY=1\r\n")},
+    // What an editor saves as UTF-8 without a mark: text that is valid UTF-8
+    // and not ASCII only, which Windows-1252 text almost never is.
+    {"Utf8OhneBom",
+     "[Bezeichnung]\r\nEins=Złoty\r\n",
+     {"Bezeichnung", "Eins"},
+     "Złoty",
+     {"Bezeichnung", "Zwei", "Grün ₺"},
+     "[Bezeichnung]\r\nEins=Złoty\r\nZwei=Grün ₺\r\n"},
+    {"Windows1252KeinUtf8",
+     "[Bezeichnung]\r\nEins=Gr\xFCn\r\n",
+     {"Bezeichnung", "Eins"},
+     "Grün",
+     {"Bezeichnung", "Zwei", "Złoty"},
+     "[Bezeichnung]\r\nEins=Gr\xFCn\r\nZwei=Z?oty\r\n"},
     // Big-endian with its mark, and either form without one, told by where
     // the zero bytes of the ASCII characters are.
     {"Utf16BeMitBom",
@@ -158,7 +172,7 @@ TEST_F(Feindlich, UnbekannteKodierung_NichtGelesenUndNieBeschrieben) {
     const std::string faelle[] = {
         utf32,
         utf32.substr(4),
-        std::string("[Ansicht]\r\nW=5\0\0\r\n", 16),
+        std::string("[Ansicht]\r\nW=5\0\0\r\n", 18),
         std::string("[A\0\0]\r\nW=5\r\n", 12),
     };
     for (const std::string& inhalt : faelle) {
@@ -558,11 +572,16 @@ TEST_F(AlsRoot, FremdesAnDerStelleDerSperre_BleibtUnberuehrt) {
         lege();
         ASSERT_EQ(::lchown(sperre.c_str(), kAndere, kAndere), 0) << name;
         const auto vorher = fs::symlink_status(sperre).type();
-        EXPECT_THROW(dateisystem::Ersetze(
-                         Datei(), [](const std::optional<std::string>&) { return std::string(); },
-                         std::chrono::milliseconds(100)),
-                     SchreibFehler)
-            << name;
+        try {
+            dateisystem::Ersetze(
+                Datei(), [](const std::optional<std::string>&) { return std::string(); },
+                std::chrono::milliseconds(100));
+            ADD_FAILURE() << name << ": gespeichert";
+        } catch (const SchreibFehler& f) {
+            // Every save fails while it is there: the user must learn what is in the way.
+            EXPECT_NE(std::string(f.what()).find(sperre.string()), std::string::npos)
+                << name << ": " << f.what();
+        }
         EXPECT_EQ(fs::symlink_status(sperre).type(), vorher) << name;
         EXPECT_EQ(LiesBytes(Datei()), "[K]\r\nA=1\r\n") << name;
         fs::remove(sperre);

@@ -241,7 +241,8 @@ TEST_F(Ini, MehrereSchluessel_FehlschlagLaesstDateiUnveraendert) {
         IniDatei(Pfad()).Schreibe(eintraege);
         FAIL() << "kein SchreibFehler";
     } catch (const Fehler& e) {
-        EXPECT_EQ(e.what(), Meldung(Pfad()));
+        // Where it can, the message goes on to say what is in the way.
+        EXPECT_TRUE(std::string(e.what()).starts_with(Meldung(Pfad()))) << e.what();
     }
     EXPECT_EQ(LiesBytes(Pfad()), "[Ansicht]\r\nW=3\r\n");
     std::filesystem::remove(Pfad("Talvo.ini.lock"));

@@ -1,6 +1,7 @@
 #include "bildvergleich.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -120,15 +121,19 @@ QString Dateiname(const std::string& name) {
             unterschied.setPixel(x, y, geduldet ? qRgb(hell, hell, hell) : qRgb(255, 0, 0));
         }
     }
-    const bool zuvieleKanten = erlaubt == Abweichung::Schriftkanten && 3 * anders > kanten;
-    if (zuviel == 0 && !zuvieleKanten) return ::testing::AssertionSuccess();
-
     const QDir ordner(QStringLiteral(WW_BILDVERGLEICH));
-    ordner.mkpath(QStringLiteral("."));
     const QString stamm = ordner.absoluteFilePath(Dateiname(name));
     const QString d1 = stamm + QStringLiteral("-erwartet.png");
     const QString d2 = stamm + QStringLiteral("-ist.png");
     const QString d3 = stamm + QStringLiteral("-unterschied.png");
+    const bool zuvieleKanten = erlaubt == Abweichung::Schriftkanten && 3 * anders > kanten;
+    if (zuviel == 0 && !zuvieleKanten) {
+        // No pictures of an earlier failure left to mislead.
+        for (const QString& d : {d1, d2, d3}) QFile::remove(d);
+        return ::testing::AssertionSuccess();
+    }
+
+    ordner.mkpath(QStringLiteral("."));
     const bool geschrieben = erwartet.save(d1) && ist.save(d2) && unterschied.save(d3);
 
     std::ostringstream text;

@@ -82,9 +82,8 @@ TEST(SplashForm, ZeigeSofortReturnsWithTheWindowExposed) {
 // Its text comes from the installed Liberation fonts, whose versions blend
 // glyph edges differently: only those blends may differ.
 TEST(Bilder, CommittedBannersAreTheDrawnOnes) {
-    for (const auto& [datei, dpr] :
-         {std::pair{"banner.png", 1.0}, std::pair{"banner@2x.png", 2.0}}) {
-        const QImage fertig = QImage(QStringLiteral(":/bilder/") + QLatin1String(datei))
+    for (const auto& [datei, dpr] : {std::pair{"banner", 1.0}, std::pair{"banner@2x", 2.0}}) {
+        const QImage fertig = QImage(QStringLiteral(":/bilder/%1.png").arg(QLatin1String(datei)))
                                   .convertToFormat(QImage::Format_RGB32);
         const QImage gezeichnet =
             ww::Bildpixmap(ww::Bild::Banner, dpr).toImage().convertToFormat(QImage::Format_RGB32);

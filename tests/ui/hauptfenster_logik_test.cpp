@@ -337,5 +337,23 @@ TEST_F(Hauptfenster, PasteAndRecomputeAreHeardOnce) {
     EXPECT_EQ(anzeige->ansagen.back(), "51,13 Euro");
 }
 
+// The field's own paste: a text that is then no amount goes back, with a
+// beep; an amount stays, grouped or not.
+TEST_F(Hauptfenster, FeldEinfuegen_KeineZahlGehtZurueck_ZahlBleibt) {
+    struct Fall {
+        std::string vorher, nachher, feld;
+        int piepser;
+    };
+    for (const Fall& f : {Fall{"12", "12abc", "12", 1}, Fall{"12", "1-2", "12", 1},
+                          Fall{"12", "1.234,5", "1.234,5", 0}, Fall{"", "7", "7", 0}}) {
+        Oeffne();
+        anzeige->Tippe(std::u32string(f.vorher.begin(), f.vorher.end()));
+        anzeige->feld.text = f.nachher;  // as the field's own paste leaves it
+        logik->FeldEingefuegt(f.vorher);
+        EXPECT_EQ(anzeige->feld.text, f.feld) << f.nachher;
+        EXPECT_EQ(anzeige->piepser, f.piepser) << f.nachher;
+    }
+}
+
 }  // namespace
 }  // namespace ww

@@ -48,6 +48,29 @@ TEST(KursText, SixSignificantDigitsOrTheGeneralFormat) {
     EXPECT_EQ(KursText(999999.5, test::kDeDE), "1E6");
 }
 
+// A name or code with characters that the settings file's encoding cannot hold
+// would come back with "?": the user is told which before anything is saved,
+// and the dialog stays open. A UTF-8 file holds them all.
+TEST_F(Info, WhatTheFileCannotHoldIsToldBeforeSaving) {
+    const std::string vorher = "[Ansicht]\r\nW=2\r\n";
+    SchreibeBytes(Pfad(), vorher);
+    info->Zeige();
+    anzeige.eingaben.namen[1] = "Złoty 😀";
+    anzeige.eingaben.iso[2] = "ŁŁŁ";
+    info->Ok();
+    EXPECT_FALSE(anzeige.geschlossen);
+    ASSERT_EQ(anzeige.fehler.size(), 1u);
+    EXPECT_NE(anzeige.fehler[0].find("„Złoty 😀“"), std::string::npos) << anzeige.fehler[0];
+    EXPECT_NE(anzeige.fehler[0].find("ł 😀"), std::string::npos) << anzeige.fehler[0];
+    EXPECT_EQ(LiesBytes(Pfad()), vorher);
+
+    SchreibeBytes(Pfad(), "\xEF\xBB\xBF" + vorher);
+    info->Ok();
+    EXPECT_TRUE(anzeige.geschlossen);
+    EXPECT_EQ(anzeige.fehler.size(), 1u);
+    EXPECT_EQ(Lade(Pfad(), test::kDeDE).namen[1], "Złoty 😀");
+}
+
 TEST_F(Info, OkSavesAppliesAndCloses) {
     info->Zeige();
     haupt.Tippe(U"100");

@@ -29,6 +29,7 @@
 #include "win32/hauptfenster.h"
 #include "win32/kennungen.h"
 #include "win32/text.h"
+#include "windows/pruefhilfen.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ void SetzeZwischenablage(const std::wstring& text) {
 // The accessible name a screen reader gets for the control.
 std::wstring ZugName(HWND h) {
     IAccessible* acc = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&acc))) ||
+    if (FAILED(AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible), reinterpret_cast<void**>(&acc))) ||
         acc == nullptr) {
         return {};
     }
@@ -92,11 +93,11 @@ std::wstring ZugName(HWND h) {
 
 // The menu as it was while open.
 struct Menuebild {
-    std::vector<int> markiert;  // command ids with a check mark, submenu included
+    std::vector<int> markiert;          // command ids with a check mark, submenu included
     std::vector<std::wstring> weitere;  // the submenu's item texts
     std::vector<int> weitereKennungen;
     std::wstring untermenue;  // the last item's text, which opens the submenu
-    int hervorgehoben = 0;  // the highlighted item's command id; -1: the submenu's entry
+    int hervorgehoben = 0;    // the highlighted item's command id; -1: the submenu's entry
 };
 
 class Fenster : public ::testing::Test {
@@ -186,7 +187,9 @@ protected:
         }
     }
     // Everything queued so far, and what that queues in turn.
-    void Leere() { Pumpe([] { return true; }); }
+    void Leere() {
+        Pumpe([] { return true; });
+    }
 
     // Characters as typed into the amount field: "," stands for the decimal key.
     void Tippe(std::wstring_view zeichen) {
@@ -367,25 +370,26 @@ TEST_P(Tippen, FeldUndErgebnisse) {
     EXPECT_EQ(piepser_, f.piepser);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tasten, Tippen,
-    ::testing::Values(Tippfall{"Hundert", L"100", L"100", L"51,13"},
-                      // Refused keys leave field and results as they were.
-                      Tippfall{"Buchstabe", L"100x", L"100", L"51,13"},
-                      Tippfall{"MinusUndPlus", L"-1+00", L"100", L"51,13"},
-                      Tippfall{"ZweitesKomma", L"1,2,", L"1,2", L"0,61", 1},
-                      Tippfall{"DritteNachkommastelle", L"1,234", L"1,23", L"0,63", 1},
-                      // C and Enter clear the amount.
-                      Tippfall{"C", L"100C", L"", L"0,00"},
-                      Tippfall{"Enter", L"100\r", L"", L"0,00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tasten, Tippen,
+                         ::testing::Values(Tippfall{"Hundert", L"100", L"100", L"51,13"},
+                                           // Refused keys leave field and results as they were.
+                                           Tippfall{"Buchstabe", L"100x", L"100", L"51,13"},
+                                           Tippfall{"MinusUndPlus", L"-1+00", L"100", L"51,13"},
+                                           Tippfall{"ZweitesKomma", L"1,2,", L"1,2", L"0,61", 1},
+                                           Tippfall{"DritteNachkommastelle", L"1,234", L"1,23",
+                                                    L"0,63", 1},
+                                           // C and Enter clear the amount.
+                                           Tippfall{"C", L"100C", L"", L"0,00"},
+                                           Tippfall{"Enter", L"100\r", L"", L"0,00"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Fenster, HundertMarkInAllenZeilen) {
     Oeffne();
     Tippe(L"100");
-    for (const auto& [name, wert] :
-         {std::pair{"lDeutschland", L"100,00"}, {"lFrankreich", L"335,39"},
-          {"lItalien", L"98.999,91"}, {"lFremd1Wert", L"59,91"}}) {
+    for (const auto& [name, wert] : {std::pair{"lDeutschland", L"100,00"},
+                                     {"lFrankreich", L"335,39"},
+                                     {"lItalien", L"98.999,91"},
+                                     {"lFremd1Wert", L"59,91"}}) {
         EXPECT_EQ(Text(name), Ortsueblich(wert)) << name;
     }
 }
@@ -403,9 +407,10 @@ TEST_F(Fenster, DoppelklickAufErgebnisKopiertEs) {
     Oeffne();
     Tippe(L"100");
     // The drachma's result copies nothing: it has no hint that says it would.
-    for (const auto& [name, kopie] :
-         {std::pair{"lFrankreich", L"335,39"}, {"lAusgabe", L"51,13"}, {"lFremd3Wert", L"6.717,86"},
-          {"lGriechenland", L"vorher"}}) {
+    for (const auto& [name, kopie] : {std::pair{"lFrankreich", L"335,39"},
+                                      {"lAusgabe", L"51,13"},
+                                      {"lFremd3Wert", L"6.717,86"},
+                                      {"lGriechenland", L"vorher"}}) {
         SetzeZwischenablage(L"vorher");
         SendMessageW(Kind(name), WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
         Leere();
@@ -601,7 +606,8 @@ TEST_P(Waehrungsmenue, MarkiertDieWaehrungDesKnopfsUndWaehltFuerIhn) {
     const Menuefall& f = GetParam();
     Oeffne();  // DEM in, EUR out
     Tippe(L"100");
-    const std::string andererKnopf = f.knopf == std::string("sbEingabe") ? "sbAusgabe" : "sbEingabe";
+    const std::string andererKnopf =
+        f.knopf == std::string("sbEingabe") ? "sbAusgabe" : "sbEingabe";
     const std::wstring anderer = Text(andererKnopf);
 
     const Menuebild bild = Menue([this] { Oeffnen(); });
@@ -666,8 +672,9 @@ TEST_F(Fenster, WeitereWaehrungAlsAusgabe) {
 }
 
 TEST_F(Fenster, FremdwaehrungenAusDerDateiInZeilenUndMenue) {
-    Oeffne("[Kurse]\r\nEins=2\r\n[ISO]\r\nEins=CHF\r\n[Bezeichnung]\r\nEins=Franken\r\n"
-           "Zwei=-\r\n");
+    Oeffne(
+        "[Kurse]\r\nEins=2\r\n[ISO]\r\nEins=CHF\r\n[Bezeichnung]\r\nEins=Franken\r\n"
+        "Zwei=-\r\n");
     EXPECT_EQ(Text("lFremd1Text"), L"Franken");
     EXPECT_EQ(Text("lFremd1Iso"), L"CHF");
     Tippe(L"100");
@@ -762,8 +769,8 @@ TEST_F(Fenster, ImmerObenAusDemInfodialog) {
 
 TEST_F(Fenster, TabFolge) {
     Oeffne();
-    const std::vector<std::string> folge{"edWaehrung", "sbEingabe", "sbAusgabe", "sbGroesse",
-                                         "sbInfo", "edWaehrung"};
+    const std::vector<std::string> folge{"edWaehrung", "sbEingabe", "sbAusgabe",
+                                         "sbGroesse",  "sbInfo",    "edWaehrung"};
     for (std::size_t i = 0; i + 1 < folge.size(); ++i) {
         EXPECT_EQ(GetNextDlgTabItem(fenster_, Kind(folge[i]), FALSE), Kind(folge[i + 1]))
             << folge[i];
@@ -812,13 +819,12 @@ INSTANTIATE_TEST_SUITE_P(Tasten, Knopftaste, ::testing::Values(VK_SPACE, VK_RETU
 TEST_F(Fenster, JedesSichtbareElementHatEinenNamen) {
     Oeffne();
     ASSERT_EQ(GetFocus(), Kind("edWaehrung"));
-    for (const auto& [element, name] :
-         {std::pair{"edWaehrung", L"Betrag"},
-          {"sbEingabe", L"Eingabewährung: Deutsche Mark (DEM)"},
-          {"sbAusgabe", L"Ausgabewährung: Euro (EUR)"},
-          {"sbGroesse", L"Alle Währungen zeigen"},
-          {"sbInfo", L"Info und Fremdwährungen"},
-          {"Image1", L"Logo der Brennholtbank"}}) {
+    for (const auto& [element, name] : {std::pair{"edWaehrung", L"Betrag"},
+                                        {"sbEingabe", L"Eingabewährung: Deutsche Mark (DEM)"},
+                                        {"sbAusgabe", L"Ausgabewährung: Euro (EUR)"},
+                                        {"sbGroesse", L"Alle Währungen zeigen"},
+                                        {"sbInfo", L"Info und Fremdwährungen"},
+                                        {"Image1", L"Logo der Brennholtbank"}}) {
         EXPECT_EQ(ZugName(Kind(element)), name) << element;
     }
     // A result is read with the currency it stands for, not as a bare number.
@@ -843,6 +849,119 @@ TEST_F(Fenster, JedesSichtbareElementHatEinenNamen) {
         EXPECT_NE(ZugName(h), L"") << "control " << GetDlgCtrlID(h);
     }
     EXPECT_GT(gesehen, 40);
+}
+
+// Each control answers with the plan's font, and a screen DC realises it at
+// the plan's weight: under Wine too, where every face is a substitute.
+TEST_F(Fenster, JedesElementInDerSchriftDesPlans) {
+    Oeffne();
+    ASSERT_EQ(haupt_->Dpi(), ww::win32::kStandardDpi);
+    std::vector<ww::Element> alle;
+    for (const ww::Element& e : ww::kHauptfensterPlan.elemente) {
+        if (Kind(e.name) != nullptr && e.art != ww::Elementart::Bild) alle.push_back(e);
+    }
+    for (std::size_t i = 0; i < ww::kFensterzeilen.size(); ++i) {
+        const ww::Zeilenplan z = ww::ZeilenElemente(i, {}, {});
+        alle.insert(alle.end(), {z.name, z.ergebnis, z.code});
+    }
+    EXPECT_EQ(alle.size(), 8u + 48u);
+    for (const ww::Element& e : alle) {
+        SCOPED_TRACE(e.name);
+        const ww::Schriftplan& s =
+            e.schrift.familie.empty() ? ww::kHauptfensterPlan.schrift : e.schrift;
+        const auto schrift = reinterpret_cast<HFONT>(SendMessageW(Kind(e.name), WM_GETFONT, 0, 0));
+        LOGFONTW lf{};
+        ASSERT_NE(GetObjectW(schrift, sizeof lf, &lf), 0);
+        EXPECT_EQ(Schmal(lf.lfFaceName), s.familie);
+        EXPECT_EQ(lf.lfHeight, -s.pixel);
+        EXPECT_EQ(lf.lfWeight, s.fett ? FW_BOLD : FW_NORMAL);
+        EXPECT_EQ(lf.lfUnderline != 0, s.unterstrichen);
+        // Smoothing would thin a 13 px bold to a faint grey under Wine.
+        EXPECT_EQ(lf.lfQuality, NONANTIALIASED_QUALITY);
+        HDC dc = GetDC(Kind(e.name));
+        HGDIOBJ alt = SelectObject(dc, schrift);
+        TEXTMETRICW tm{};
+        GetTextMetricsW(dc, &tm);
+        SelectObject(dc, alt);
+        ReleaseDC(Kind(e.name), dc);
+        EXPECT_EQ(tm.tmWeight >= FW_BOLD, s.fett);
+        EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, s.pixel);
+    }
+}
+
+// What an MSAA client walking the window meets, as in the Qt window: no
+// anchor of the menu; the 48 labels of the rows the compact window cuts off
+// there, but invisible and offscreen; everything showing named.
+TEST_F(Fenster, BildschirmleserTrifftNurGezeigteZeilenUndKeineAnker) {
+    Oeffne();
+    ASSERT_FALSE(haupt_->Logik().Erweitert());
+    std::vector<HWND> zeilen;
+    for (const ww::Fensterzeile& z : ww::kFensterzeilen) {
+        for (std::string_view name : {z.nameLabel, z.ergebnisLabel, z.codeLabel}) {
+            zeilen.push_back(Kind(name));
+        }
+    }
+    ASSERT_EQ(zeilen.size(), 48u);
+    const long verborgen = STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN;
+    for (const bool erweitert : {false, true}) {
+        SCOPED_TRACE(erweitert ? "erweitert" : "kompakt");
+        const std::vector<ww::test::Zweig> baum = ww::test::LiesZugangsbaum(fenster_);
+        for (const char* anker : {"Button1", "Button2"}) {
+            EXPECT_EQ(ww::test::ImBaum(baum, Kind(anker)), nullptr) << anker;
+        }
+        for (HWND zeile : zeilen) {
+            const ww::test::Zweig* z = ww::test::ImBaum(baum, zeile);
+            ASSERT_NE(z, nullptr) << GetDlgCtrlID(zeile);
+            EXPECT_EQ(z->zugang.zustand & verborgen, erweitert ? 0 : verborgen)
+                << Schmal(z->zugang.name);
+        }
+        int gezeigt = 0;
+        for (const ww::test::Zweig& z : baum) {
+            if ((z.zugang.zustand & STATE_SYSTEM_INVISIBLE) != 0) continue;
+            ++gezeigt;
+            EXPECT_FALSE(z.zugang.name.empty()) << GetDlgCtrlID(z.fenster);
+        }
+        // The top strip (logo, field, four buttons, output) and the
+        // announcement bar, and in the expanded window the rows too.
+        EXPECT_EQ(gezeigt, erweitert ? 8 + 48 : 8);
+        if (!erweitert) Taste(VK_F2);
+    }
+}
+
+// An announcement is an alert in the announcement bar, as in the Qt window a
+// notification in a status bar, and raises EVENT_SYSTEM_ALERT for readers
+// that know MSAA alone.
+TEST_F(Fenster, AnsageIstEinAlarmInDerAnsageleiste) {
+    static std::vector<HWND> alarme;
+    alarme.clear();
+    HWINEVENTHOOK haken = SetWinEventHook(
+        EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr,
+        [](HWINEVENTHOOK, DWORD, HWND h, LONG objekt, LONG, DWORD, DWORD) {
+            if (objekt == OBJID_CLIENT) alarme.push_back(h);
+        },
+        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(haken, nullptr);
+    Oeffne();
+    Tippe(L"100");
+    const std::vector<ww::test::Zweig> baum = ww::test::LiesZugangsbaum(fenster_);
+    const ww::test::Zweig* leiste = nullptr;
+    for (const ww::test::Zweig& z : baum) {
+        if (z.zugang.rolle == ROLE_SYSTEM_STATUSBAR) leiste = &z;
+    }
+    ASSERT_NE(leiste, nullptr);
+    EXPECT_EQ(leiste->zugang.name, L"Ansagen");
+    EXPECT_EQ(leiste->zugang.zustand & STATE_SYSTEM_INVISIBLE, 0);
+    const std::vector<ww::test::Zweig> meldungen = ww::test::LiesZugangsbaum(leiste->fenster);
+    ASSERT_EQ(meldungen.size(), 1u);
+    const ww::test::Zweig& meldung = meldungen.front();
+    EXPECT_EQ(meldung.zugang.rolle, ROLE_SYSTEM_ALERT);
+    const std::wstring erwartet = Ortsueblich(L"51,13") + L" Euro";
+    EXPECT_TRUE(Pumpe([&] {
+        return ww::test::LiesZugang(meldung.fenster).name == erwartet &&
+               std::count(alarme.begin(), alarme.end(), meldung.fenster) >= 1;
+    })) << Schmal(ww::test::LiesZugang(meldung.fenster).name)
+        << ", alerts: " << alarme.size();
+    UnhookWinEvent(haken);
 }
 
 TEST_F(Fenster, SitzungsendeSpeichertDieAnsicht) {

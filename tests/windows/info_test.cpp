@@ -376,6 +376,27 @@ TEST_F(Info, EveryControlInTheFocusOrderHasAnAccessibleName) {
     }});
 }
 
+// The tree an MSAA client walks holds what the Qt dialog's does: no line, no
+// emptied label, a name for everything.
+TEST_F(Info, ScreenReadersMeetNeitherTheLineNorTheEmptiedLabels) {
+    Starte();
+    Oeffne({[](HWND d) {
+        const std::vector<test::Zweig> baum = test::LiesZugangsbaum(d);
+        EXPECT_EQ(baum.size(), kInfoPlan.elemente.size() - 3 + 9);
+        for (const char* aus : {"Bevel1", "lFirma", "lMail"}) {
+            EXPECT_EQ(test::ImBaum(baum, Im(d, aus)), nullptr) << aus;
+        }
+        for (const test::Zweig& z : baum) {
+            EXPECT_FALSE(z.zugang.name.empty()) << GetDlgCtrlID(z.fenster);
+            EXPECT_EQ(z.zugang.zustand & STATE_SYSTEM_INVISIBLE, 0) << GetDlgCtrlID(z.fenster);
+        }
+        const test::Zweig* link = test::ImBaum(baum, Im(d, "lURL"));
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->zugang.rolle, ROLE_SYSTEM_LINK);
+        SendMessageW(d, WM_COMMAND, IDCANCEL, 0);
+    }});
+}
+
 // --- layout ---
 
 class Anordnung : public Info, public ::testing::WithParamInterface<UINT> {};
@@ -429,6 +450,7 @@ TEST_P(Anordnung, EveryControlSitsAtThePlansPlaceInThePlansFontAtTheDpi) {
             EXPECT_EQ(lf.lfHeight, -Skaliert(s.pixel, dpi));
             EXPECT_EQ(lf.lfWeight >= FW_BOLD, s.fett);
             EXPECT_EQ(lf.lfUnderline != 0, s.unterstrichen);
+            EXPECT_EQ(lf.lfQuality, dpi == kStandardDpi ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY);
         }
         SendMessageW(d, WM_COMMAND, IDCANCEL, 0);
     }});

@@ -201,6 +201,7 @@ inline void Taste(UINT taste, bool loslassen = true) {
 struct Zugang {
     std::wstring name, beschreibung;
     long rolle = 0;
+    long zustand = 0;
 };
 inline Zugang LiesZugang(HWND h) {
     Zugang z;
@@ -226,8 +227,65 @@ inline Zugang LiesZugang(HWND h) {
     VariantInit(&rolle);
     if (objekt->get_accRole(selbst, &rolle) == S_OK && rolle.vt == VT_I4) z.rolle = rolle.lVal;
     VariantClear(&rolle);
+    VARIANT zustand;
+    VariantInit(&zustand);
+    if (objekt->get_accState(selbst, &zustand) == S_OK && zustand.vt == VT_I4) {
+        z.zustand = zustand.lVal;
+    }
+    VariantClear(&zustand);
     objekt->Release();
     return z;
+}
+
+// What a screen reader meets below a window, as an MSAA client walks it: the
+// window's client object's children (AccessibleChildren), each read through
+// its own window's client object.
+struct Zweig {
+    HWND fenster = nullptr;
+    Zugang zugang;
+};
+inline std::vector<Zweig> LiesZugangsbaum(HWND fenster) {
+    std::vector<Zweig> baum;
+    IAccessible* wurzel = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(fenster, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&wurzel))) ||
+        wurzel == nullptr) {
+        ADD_FAILURE() << "no accessible object";
+        return baum;
+    }
+    long anzahl = 0;
+    EXPECT_EQ(wurzel->get_accChildCount(&anzahl), S_OK);
+    std::vector<VARIANT> kinder(static_cast<std::size_t>(anzahl));
+    long geholt = 0;
+    if (anzahl > 0) {
+        EXPECT_TRUE(SUCCEEDED(AccessibleChildren(wurzel, 0, anzahl, kinder.data(), &geholt)));
+    }
+    EXPECT_EQ(geholt, anzahl);
+    for (long i = 0; i < geholt; ++i) {
+        VARIANT& k = kinder[static_cast<std::size_t>(i)];
+        HWND h = nullptr;
+        if (k.vt == VT_DISPATCH && k.pdispVal != nullptr) {
+            IAccessible* objekt = nullptr;
+            if (SUCCEEDED(k.pdispVal->QueryInterface(__uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&objekt)))) {
+                WindowFromAccessibleObject(objekt, &h);
+                objekt->Release();
+            }
+        }
+        VariantClear(&k);
+        EXPECT_NE(h, nullptr) << "child " << i << " is no window";
+        if (h != nullptr) baum.push_back({h, LiesZugang(h)});
+    }
+    wurzel->Release();
+    return baum;
+}
+
+inline const Zweig* ImBaum(const std::vector<Zweig>& baum, HWND h) {
+    for (const Zweig& z : baum) {
+        if (z.fenster == h) return &z;
+    }
+    return nullptr;
 }
 
 }  // namespace ww::test
