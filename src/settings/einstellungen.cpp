@@ -389,7 +389,7 @@ std::string Listentext(const std::vector<Listenkurs>& liste) {
 }  // namespace
 
 void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
-                    const Trennzeichen& t, Unhaltbar unhaltbar) {
+                    const Trennzeichen& t, Unhaltbar unhaltbar, const Geholteliste* geholt) {
     // Every rate is checked before anything is written.
     const auto& texte = eingabe.kursTexte;
     std::string eins = Wiederlesbar(Kurs(ParseZahl(texte[0], t), texte[0]), t);
@@ -411,10 +411,10 @@ void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eing
     auftrag.Wahrheitswert(kOntop, eingabe.ontop);
     // A list fetched in the dialog is saved with it; a field that still
     // shows that list's text for its code keeps the exact rate.
-    const bool neueListe = !eingabe.liste.empty();
+    const bool neueListe = geholt != nullptr;
     if (neueListe) {
-        auftrag.Text(kStand, eingabe.stand);
-        auftrag.Text(kListe, Listentext(eingabe.liste));
+        auftrag.Text(kStand, geholt->stand);
+        auftrag.Text(kListe, Listentext(geholt->liste));
     }
     // A fetched rate stays exact only while its field still shows the list's
     // text for the same code; a rate typed over it wins, even an equal one.
@@ -422,13 +422,13 @@ void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eing
     for (std::size_t n = 0; n < 3; ++n) {
         if (neueListe) {
             const std::string code = AsciiGross(eingabe.iso[n]);
-            const auto k = std::find_if(eingabe.liste.begin(), eingabe.liste.end(),
+            const auto k = std::find_if(geholt->liste.begin(), geholt->liste.end(),
                                         [&](const Listenkurs& l) { return l.code == code; });
             std::string punkt = texte[n];
             const std::size_t p = t.dezimal.empty() ? punkt.npos : punkt.find(t.dezimal);
             if (p != punkt.npos)
                 punkt = punkt.substr(0, p) + "." + punkt.substr(p + t.dezimal.size());
-            const bool gleich = k != eingabe.liste.end() && punkt == k->text;
+            const bool gleich = k != geholt->liste.end() && punkt == k->text;
             auftrag.Text(Nr(kQuelleKurs1 + n), gleich ? code + " " + k->text : std::string());
             continue;
         }

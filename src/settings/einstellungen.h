@@ -66,8 +66,11 @@ struct FremdEingabe {
     std::array<std::string, 3> iso;
     std::array<std::string, 3> namen;
     bool ontop = false;
-    // A list fetched in the dialog, dated `stand` (JJJJ-MM-TT), saved with
-    // the rest; empty: none.
+};
+
+// A list fetched in the dialog, dated `stand` (JJJJ-MM-TT), that its OK saves
+// with the rest.
+struct Geholteliste {
     std::string stand;
     std::vector<Listenkurs> liste;
 };
@@ -85,8 +88,11 @@ public:
 // file. Throws SchreibFehler; the file then stays as it was.
 // `unhaltbar` says what becomes of codes and names that the file's encoding
 // cannot hold; with Unhaltbar::Fehler, NichtHaltbarFehler names them all.
+// With `geholt`, that list is saved too, and each field that still shows its
+// text for the field's code keeps that exact rate.
 void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
-                    const Trennzeichen& t, Unhaltbar unhaltbar = Unhaltbar::Fragezeichen);
+                    const Trennzeichen& t, Unhaltbar unhaltbar = Unhaltbar::Fragezeichen,
+                    const Geholteliste* geholt = nullptr);
 
 // What saving a fetched list did to the three foreign currencies.
 struct Kursabgleich {

@@ -57,15 +57,14 @@ void InfoLogik::Zeige() {
 
 void InfoLogik::Ok() {
     try {
-        FremdEingabe eingabe = anzeige_.Eingaben();
-        if (geholt_) {
-            eingabe.stand = kurse::IsoDatum(geholt_->stand);
-            eingabe.liste = kurse::AlsListenkurse(*geholt_);
-        }
+        const FremdEingabe eingabe = anzeige_.Eingaben();
+        std::optional<Geholteliste> geholt;
+        if (geholt_) geholt = {kurse::IsoDatum(geholt_->stand), kurse::AlsListenkurse(*geholt_)};
         // A code or name that would come back with "?" is not saved: the user
         // hears which characters the file cannot hold and can change them.
         SpeichereFremd(hauptfenster_.Einstellungsdatei(), eingabe,
-                       hauptfenster_.Stand().trennzeichen, Unhaltbar::Fehler);
+                       hauptfenster_.Stand().trennzeichen, Unhaltbar::Fehler,
+                       geholt ? &*geholt : nullptr);
         hauptfenster_.LadeFremdwaehrungen();
         hauptfenster_.SetzeImmerOben(eingabe.ontop);
     } catch (const NichtHaltbarFehler& fehler) {
