@@ -41,6 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     const ww::Einstellungen e = ww::Lade(datei, t);
     PruefeGeladen(e);
+    if (e.status == ww::Dateistatus::UnbekannteKodierung) {
+        // Never written into.
+        const std::optional<std::string> vorher = fuzz::Inhalt(datei);
+        bool geschrieben = true;
+        try {
+            ww::SpeichereAnsicht(datei, 3, 12, false, t);
+        } catch (const ww::SchreibFehler&) {
+            geschrieben = false;
+        }
+        WW_PRUEFE(!geschrieben && fuzz::Inhalt(datei) == vorher);
+        return 0;
+    }
 
     // Other slots than the loaded ones, so that every key really changes.
     const int w = e.w % ww::kLetzterSlot + 1;

@@ -103,6 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     } catch (const ww::GleitkommaFehler&) {
         WW_PRUEFE(fuzz::Inhalt(datei) == vorher);
         return 0;
+    } catch (const ww::KursFehler&) {
+        WW_PRUEFE(fuzz::Inhalt(datei) == vorher);
+        return 0;
     }
 
     // Both parsed before the save, and within a double, or it had refused them.
@@ -112,7 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     WW_PRUEFE(e.status == ww::Dateistatus::Gelesen);
     WW_PRUEFE(modell::Dekodiere(*fuzz::Inhalt(datei)).form == form);
     const ww::Einstellungen standard;
-    WW_PRUEFE(e.kurse[0] == Kurs(modell::ZurueckGelesen(form, f[0]), t, standard.kurse[0]));
+    // The first as typed where the file holds the text, else as the number.
+    if (modell::Gespeichert(form, f[0]) == modell::AusUtf8(f[0])) {
+        WW_PRUEFE(e.kurse[0] == Kurs(modell::ZurueckGelesen(form, f[0]), t, standard.kurse[0]));
+    } else {
+        WW_PRUEFE(e.kurse[0] == static_cast<double>(ww::ParseZahl(f[0], t)));
+    }
     WW_PRUEFE(Nah(e.kurse[1], zwei));
     WW_PRUEFE(Nah(e.kurse[2], drei));
     for (std::size_t i = 0; i < 3; ++i) {

@@ -1,4 +1,4 @@
-// The INI reader and writer on any file, in any of its three encodings. Every
+// The INI reader and writer on any file, in any of its encodings. Every
 // value read must be what the profile rules say (an independent model of them,
 // profil_modell.h); writing a key leaves every other line and the encoding of
 // the file as they were.
@@ -52,6 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     ww::IniDatei ini(datei);
     const modell::Dekodiert vorher = modell::Dekodiere(inhalt);
+    if (vorher.form == modell::Form::Unbekannt) {
+        // Not read, and never written into.
+        ww::Dateistatus status{};
+        const auto werte = ini.Lies(kNamen, &status);
+        WW_PRUEFE(status == ww::Dateistatus::UnbekannteKodierung);
+        WW_PRUEFE(std::all_of(werte.begin(), werte.end(), [](const auto& w) { return !w; }));
+        bool geschrieben = true;
+        try {
+            ini.Schreibe("Ansicht", "W", "7");
+        } catch (const ww::SchreibFehler&) {
+            geschrieben = false;
+        }
+        WW_PRUEFE(!geschrieben && fuzz::Inhalt(datei) == std::string(inhalt));
+        return 0;
+    }
     const std::vector<std::optional<std::string>> erwartet = ImModell(vorher);
     // All keys from one reading, and one of them (by the size) on its own,
     // as the model says.

@@ -2,8 +2,8 @@
 // A small model of how the Windows profile functions read an INI file, written
 // apart from the settings library so that the fuzz targets can compare every
 // value it reads with what the rules say. It works on code points: the file is
-// decoded whole first (Windows-1252, or UTF-8 / UTF-16LE after a byte order
-// mark), then split into lines.
+// decoded whole first (Windows-1252; UTF-8 or UTF-16 after a byte order mark;
+// UTF-16 without one, by where its zero bytes are), then split into lines.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,9 @@
 
 namespace ww::fuzz::modell {
 
-enum class Form { Ansi, Utf8, Utf16 };
+// UTF-16 with and without its mark are one form: a save may add the mark.
+// Unbekannt: UTF-32, or zero bytes that fit no UTF-16; never read or written.
+enum class Form { Ansi, Utf8, Utf16, Utf16Be, Unbekannt };
 
 // A byte that is no valid character of its encoding, kept apart from all
 // characters so that it equals only itself.
@@ -74,11 +76,16 @@ inline std::u32string AusUtf8(std::string_view s) {
     return aus;
 }
 
-inline std::u32string AusUtf16(std::string_view s) {
+inline std::u32string AusUtf16(std::string_view s, bool gross = false) {
     std::vector<char32_t> einheiten;
     for (std::size_t i = 0; i < s.size(); i += 2) {
-        const char32_t hoch = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
-        einheiten.push_back(static_cast<unsigned char>(s[i]) + hoch * 256);
+        const char32_t a = static_cast<unsigned char>(s[i]);
+        if (i + 1 == s.size()) {
+            einheiten.push_back(a);  // a last odd byte: the low half
+            break;
+        }
+        const char32_t b = static_cast<unsigned char>(s[i + 1]);
+        einheiten.push_back(gross ? a * 256 + b : a + b * 256);
     }
     std::u32string aus;
     for (std::size_t i = 0; i < einheiten.size(); ++i) {
@@ -99,9 +106,36 @@ struct Dekodiert {
     std::u32string text;
 };
 
+// UTF-16 that holds a NUL is no text (UTF-32 read as UTF-16 is full of them).
+inline Dekodiert OhneNul(Dekodiert d) {
+    if (d.text.find(U'\0') != std::u32string::npos) return {Form::Unbekannt, {}};
+    return d;
+}
+
 inline Dekodiert Dekodiere(std::string_view bytes) {
+    using namespace std::string_view_literals;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return {Form::Utf8, AusUtf8(bytes.substr(3))};
-    if (bytes.substr(0, 2) == "\xFF\xFE") return {Form::Utf16, AusUtf16(bytes.substr(2))};
+    if (bytes.substr(0, 4) == "\xFF\xFE\0\0"sv || bytes.substr(0, 4) == "\0\0\xFE\xFF"sv) {
+        return {Form::Unbekannt, {}};
+    }
+    if (bytes.substr(0, 2) == "\xFF\xFE") return OhneNul({Form::Utf16, AusUtf16(bytes.substr(2))});
+    if (bytes.substr(0, 2) == "\xFE\xFF") {
+        return OhneNul({Form::Utf16Be, AusUtf16(bytes.substr(2), true)});
+    }
+    // Every ASCII character has a zero byte in UTF-16: the second of the pair
+    // in little-endian, the first in big-endian; a few others such as U+4E00
+    // one in the other place.
+    std::size_t erste = 0;
+    std::size_t zweite = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0') ++(i % 2 == 0 ? erste : zweite);
+    }
+    if (erste + zweite > 0) {
+        if (bytes.size() % 2 == 1) return {Form::Unbekannt, {}};
+        if (zweite > 4 * erste) return OhneNul({Form::Utf16, AusUtf16(bytes)});
+        if (erste > 4 * zweite) return OhneNul({Form::Utf16Be, AusUtf16(bytes, true)});
+        return {Form::Unbekannt, {}};
+    }
     std::u32string text;
     for (const char c : bytes) text += AusWindows1252(static_cast<unsigned char>(c));
     return {Form::Ansi, text};
@@ -202,7 +236,7 @@ inline std::optional<std::string> Wert(const Dekodiert& datei, std::string_view 
 inline std::string ZurueckGelesen(Form form, std::string_view utf8) {
     std::u32string text = Gespeichert(form, utf8);
     for (char32_t& z : text) {
-        if (z == U'\r' || z == U'\n') z = U' ';
+        if (z == U'\r' || z == U'\n' || z == 0) z = U' ';
     }
     const std::u32string zeile = U"[S]\r\nK=" + text + U"\r\n";
     return Wert({form, zeile}, "S", "K").value_or("");

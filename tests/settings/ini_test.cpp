@@ -178,11 +178,13 @@ TEST_F(Ini, FehlendeDatei_SchreibenLegtSieAn) {
     EXPECT_EQ(Inhalt(), std::vector<std::string>{"Talvo.ini"});
 }
 
-// A NUL is a character of the code page like any other, not one it lacks.
-TEST_F(Ini, NulImWert_BleibtInDerCodeseite) {
+// A NUL in the file would make it look like UTF-16 or an encoding we cannot
+// keep; like a line break it becomes a space, and the file stays readable.
+TEST_F(Ini, NulImWert_WirdLeerzeichen) {
     using namespace std::string_literals;
     IniDatei(Pfad()).Schreibe("K", "A", "a\0ä"s);
-    EXPECT_EQ(LiesBytes(Pfad()), "[K]\r\nA=a\0\xE4\r\n"s);
+    EXPECT_EQ(LiesBytes(Pfad()), "[K]\r\nA=a \xE4\r\n"s);
+    EXPECT_EQ(IniDatei(Pfad()).Lies("K", "A"), "a ä");
 }
 
 // Temporaries that killed saves left behind go with the next save.
