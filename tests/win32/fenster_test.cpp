@@ -1057,17 +1057,17 @@ protected:
 TEST_F(Kurse, F5HaengtNieDasFenster_DasErgebnisKommtPerPostMessage) {
     OeffneMitSchleuse();
     Tippe(L"100");
-    ASSERT_EQ(Usd(), L"117,18");
+    ASSERT_EQ(Usd(), Ortsueblich(L"117,18"));
     Taste(VK_F5);
     ASSERT_TRUE(Pumpe([this] { return Aufrufe() == 1; }));
     // The fetch hangs: keys and F2 still work.
     Tippe(L"0");
-    EXPECT_EQ(Usd(), L"1.171,80");
+    EXPECT_EQ(Usd(), Ortsueblich(L"1.171,80"));
     const int hoehe = ClientHoehe();
     Taste(VK_F2);
     EXPECT_NE(ClientHoehe(), hoehe);
     Oeffnen();
-    ASSERT_TRUE(Pumpe([this] { return Usd() == L"1.041,20"; })) << Schmal(Usd());
+    ASSERT_TRUE(Pumpe([this] { return Usd() == Ortsueblich(L"1.041,20"); })) << Schmal(Usd());
     EXPECT_NE(schleuse_->faden, GetCurrentThreadId());
     EXPECT_EQ(Gespeichert().stand, "2026-12-30");
 }
@@ -1092,6 +1092,8 @@ TEST_F(Kurse, ImDialogHolenF5UndAltKDieKurse) {
     static int schritt = 0;
     static Kurse* selbst = nullptr;
     static std::vector<std::string> gesehen;
+    static std::wstring dezimal;
+    dezimal = dezimal_;
     dialog = nullptr;
     schritt = 0;
     selbst = this;
@@ -1115,19 +1117,20 @@ TEST_F(Kurse, ImDialogHolenF5UndAltKDieKurse) {
                 schritt = 1;
                 return;
             case 1:
-                if (::Text(feld("edKurs2")).back() != L'x') return;
+                if (::Text(feld("edKurs2")).find(L'x') == std::wstring::npos) return;
                 selbst->Oeffnen();
                 schritt = 2;
                 return;
             case 2:
-                if (::Text(feld("edKurs2")) != L"0,86135") return;
+                // The user's decimal separator, whichever it is.
+                if (::Text(feld("edKurs2")) != L"0" + dezimal + L"86135") return;
                 gesehen.push_back(Schmal(::Text(feld("lKursstand"))));
                 SetWindowTextW(feld("edKurs1"), L"9");
                 PostMessageW(feld("edKurs2"), WM_SYSKEYDOWN, 'K', 1 | (1 << 29));
                 schritt = 3;
                 return;
             case 3:
-                if (::Text(feld("edKurs1")) != L"1,0412") return;
+                if (::Text(feld("edKurs1")) != L"1" + dezimal + L"0412") return;
                 PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
                 schritt = 4;
                 return;
