@@ -145,7 +145,11 @@ std::string Kodiere(const Text& text) {
                     return aus;
                 }
             }
-            return std::string(text.grossEndian ? kUtf16BeBom : kUtf16LeBom) + aus;
+            // Appended, not inserted or added with +: GCC 12 at -O3 warns
+            // wrongly of overlapping copies there.
+            std::string mitMarke(text.grossEndian ? kUtf16BeBom : kUtf16LeBom);
+            mitMarke.append(aus);
+            return mitMarke;
         }
         case Kodierung::Ansi:
             break;
