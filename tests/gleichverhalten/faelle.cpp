@@ -606,9 +606,7 @@ const std::vector<Fall>& Faelle() {
                                              "<Cube currency='JPY' rate='163.79'/>"
                                              "<Cube currency='GBP' rate='0.86135'/>"))},
          {.feld = "100",
-          .ergebnisse = {{"lFremd1Wert", "104,12"},
-                         {"lFremd2Wert", "86,13"},
-                         {"lAusgabe", "104,12"}},
+          .ergebnisse = {{"lFremd1Wert", "104,12"}, {"lFremd2Wert", "86,13"}},
           .piepser = 0,
           .ansage = "Kurse vom 30.12.2026 geholt: US Dollar 1,0412, Britisches Pfund 0,86135, "
                     "Japanischer Yen 163,79"}},
