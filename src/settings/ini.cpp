@@ -165,9 +165,10 @@ void MitSchluessel(Text& text, const IniEintrag& eintrag) {
     }
     std::string zeile = k + '=' + Intern(text.kodierung, wert);
     // A line break inside a value would end its line and let the rest pose as
-    // keys or sections of its own.
+    // keys or sections of its own; a zero byte would make the file read as
+    // another encoding, or as one that cannot be kept.
     for (char& c : zeile) {
-        if (c == '\r' || c == '\n') c = ' ';
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
     }
     zeile += "\r\n";
 
