@@ -91,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         for (const char c : kAnsicht) *vorher += std::string{c, '\0'};
     }
     if (vorher) fuzz::Schreibe(datei, *vorher);
-    const modell::Form form = modell::Dekodiere(vorher.value_or("")).form;
+    const modell::Dekodiert alt = modell::Dekodiere(vorher.value_or(""));
+    const modell::Form form = alt.form;
 
     const ww::FremdEingabe eingabe{
         {f[0], f[1], f[2]}, {f[3], f[4], f[5]}, {f[6], f[7], f[8]}, ontop};
@@ -110,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const auto drei = static_cast<double>(ww::ParseZahl(f[2], t));
     const ww::Einstellungen e = ww::Lade(datei, t);
     WW_PRUEFE(e.status == ww::Dateistatus::Gelesen);
-    WW_PRUEFE(modell::Dekodiere(*fuzz::Inhalt(datei)).form == form);
+    WW_PRUEFE(modell::GleicheForm(modell::Dekodiere(*fuzz::Inhalt(datei)), alt));
     const ww::Einstellungen standard;
     WW_PRUEFE(e.kurse[0] == Kurs(modell::ZurueckGelesen(form, f[0]), t, standard.kurse[0]));
     WW_PRUEFE(Nah(e.kurse[1], zwei));

@@ -1,7 +1,8 @@
-// The INI reader and writer on any file, in any of its three encodings. Every
-// value read must be what the profile rules say (an independent model of them,
+// The INI reader and writer on any file, in any of its encodings. Every value
+// read must be what the profile rules say (an independent model of them,
 // profil_modell.h); writing a key leaves every other line and the encoding of
-// the file as they were.
+// the file as they were. A file in an encoding that cannot be kept is neither
+// read nor written.
 #include <algorithm>
 #include <vector>
 
@@ -59,11 +60,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::size_t einer = groesse % std::size(kNamen);
     WW_PRUEFE(ini.Lies(kNamen[einer].sektion, kNamen[einer].schluessel) == erwartet[einer]);
 
+    if (vorher.form == modell::Form::Unbekannt) {
+        ww::Dateistatus status{};
+        (void)ini.Lies(kNamen, &status);
+        WW_PRUEFE(status == ww::Dateistatus::UnbekannteKodierung);
+        bool abgelehnt = false;
+        try {
+            ini.Schreibe("Ansicht", "W", "7");
+        } catch (const ww::SchreibFehler&) {
+            abgelehnt = true;
+        }
+        WW_PRUEFE(abgelehnt && fuzz::Inhalt(datei) == inhalt);
+        return 0;
+    }
+
     ini.Schreibe("Ansicht", "W", "7");
     const std::optional<std::string> neu = fuzz::Inhalt(datei);
     WW_PRUEFE(neu.has_value());
     const modell::Dekodiert nachher = modell::Dekodiere(*neu);
-    WW_PRUEFE(nachher.form == vorher.form);
+    WW_PRUEFE(modell::GleicheForm(nachher, vorher));
     std::vector<std::optional<std::string>> geschrieben = erwartet;
     geschrieben[kW] = "7";
     WW_PRUEFE(ImModell(nachher) == geschrieben);

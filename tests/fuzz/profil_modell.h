@@ -2,8 +2,10 @@
 // A small model of how the Windows profile functions read an INI file, written
 // apart from the settings library so that the fuzz targets can compare every
 // value it reads with what the rules say. It works on code points: the file is
-// decoded whole first (Windows-1252, or UTF-8 / UTF-16LE after a byte order
-// mark), then split into lines.
+// decoded whole first (UTF-8 or UTF-16 after a byte order mark; without one
+// UTF-16 told by where its zero bytes are, UTF-8 when it is valid UTF-8 beyond
+// ASCII, else Windows-1252), then split into lines. Zero bytes that fit no
+// UTF-16, and UTF-32, are an encoding the file cannot be kept in.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,7 +17,7 @@
 
 namespace ww::fuzz::modell {
 
-enum class Form { Ansi, Utf8, Utf16 };
+enum class Form { Ansi, Utf8, Utf16, Unbekannt };
 
 // A byte that is no valid character of its encoding, kept apart from all
 // characters so that it equals only itself.
@@ -74,11 +76,17 @@ inline std::u32string AusUtf8(std::string_view s) {
     return aus;
 }
 
-inline std::u32string AusUtf16(std::string_view s) {
+// `gross` for big-endian; a last odd byte is a unit of its own value.
+inline std::u32string AusUtf16(std::string_view s, bool gross = false) {
     std::vector<char32_t> einheiten;
     for (std::size_t i = 0; i < s.size(); i += 2) {
-        const char32_t hoch = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
-        einheiten.push_back(static_cast<unsigned char>(s[i]) + hoch * 256);
+        const char32_t erstes = static_cast<unsigned char>(s[i]);
+        if (i + 1 == s.size()) {
+            einheiten.push_back(erstes);
+            break;
+        }
+        const char32_t zweites = static_cast<unsigned char>(s[i + 1]);
+        einheiten.push_back(gross ? erstes * 256 + zweites : erstes + zweites * 256);
     }
     std::u32string aus;
     for (std::size_t i = 0; i < einheiten.size(); ++i) {
@@ -97,11 +105,53 @@ inline std::u32string AusUtf16(std::string_view s) {
 struct Dekodiert {
     Form form;
     std::u32string text;
+    bool gross = false;     // UTF-16 big-endian
+    bool mitMarke = false;  // a byte order mark in front
 };
 
+// Same encoding, byte order and mark: what a write must keep.
+inline bool GleicheForm(const Dekodiert& a, const Dekodiert& b) {
+    return a.form == b.form && a.gross == b.gross && a.mitMarke == b.mitMarke;
+}
+
+// Valid UTF-8 (no surrogates) with a character beyond ASCII.
+inline bool Utf8JenseitsAscii(std::string_view bytes) {
+    bool jenseits = false;
+    for (const char32_t z : AusUtf8(bytes)) {
+        if (z >= kFremdesByte || (z >= 0xD800 && z <= 0xDFFF)) return false;
+        jenseits = jenseits || z >= 0x80;
+    }
+    return jenseits;
+}
+
 inline Dekodiert Dekodiere(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return {Form::Utf8, AusUtf8(bytes.substr(3))};
-    if (bytes.substr(0, 2) == "\xFF\xFE") return {Form::Utf16, AusUtf16(bytes.substr(2))};
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        return {Form::Utf8, AusUtf8(bytes.substr(3)), false, true};
+    }
+    if (bytes.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4) ||
+        bytes.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4)) {
+        return {Form::Unbekannt, {}};
+    }
+    if (bytes.substr(0, 2) == "\xFF\xFE")
+        return {Form::Utf16, AusUtf16(bytes.substr(2)), false, true};
+    if (bytes.substr(0, 2) == "\xFE\xFF") {
+        return {Form::Utf16, AusUtf16(bytes.substr(2), true), true, true};
+    }
+    // Every ASCII character in UTF-16 has a zero byte, its high one.
+    std::size_t nullen[2] = {0, 0};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0') ++nullen[i % 2];
+    }
+    if (nullen[0] + nullen[1] > 0) {
+        if (bytes.size() % 2 == 0 && nullen[1] > 4 * nullen[0]) {
+            return {Form::Utf16, AusUtf16(bytes), false, false};
+        }
+        if (bytes.size() % 2 == 0 && nullen[0] > 4 * nullen[1]) {
+            return {Form::Utf16, AusUtf16(bytes, true), true, false};
+        }
+        return {Form::Unbekannt, {}};
+    }
+    if (Utf8JenseitsAscii(bytes)) return {Form::Utf8, AusUtf8(bytes), false, false};
     std::u32string text;
     for (const char c : bytes) text += AusWindows1252(static_cast<unsigned char>(c));
     return {Form::Ansi, text};
@@ -169,9 +219,10 @@ inline std::vector<std::u32string_view> Zeilen(std::u32string_view text) {
 
 // The value of `schluessel` in the first section named `sektion`, as the
 // profile functions give it: trimmed, one pair of quotes taken off, at most
-// 2047 characters; nullopt when there is none.
+// 2047 characters; nullopt when there is none, or the file is not read.
 inline std::optional<std::string> Wert(const Dekodiert& datei, std::string_view sektion,
                                        std::string_view schluessel) {
+    if (datei.form == Form::Unbekannt) return std::nullopt;
     const std::u32string s = Gespeichert(datei.form, sektion);
     const std::u32string k = Gespeichert(datei.form, schluessel);
     bool darin = false;
@@ -202,7 +253,7 @@ inline std::optional<std::string> Wert(const Dekodiert& datei, std::string_view 
 inline std::string ZurueckGelesen(Form form, std::string_view utf8) {
     std::u32string text = Gespeichert(form, utf8);
     for (char32_t& z : text) {
-        if (z == U'\r' || z == U'\n') z = U' ';
+        if (z == U'\r' || z == U'\n' || z == 0) z = U' ';
     }
     const std::u32string zeile = U"[S]\r\nK=" + text + U"\r\n";
     return Wert({form, zeile}, "S", "K").value_or("");
