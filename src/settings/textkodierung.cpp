@@ -146,11 +146,22 @@ std::string Kodiere(const Text& text) {
         case Kodierung::Utf8:
             return text.mitBom ? std::string(kUtf8Bom) + text.inhalt : text.inhalt;
         case Kodierung::Utf16: {
-            std::string aus;
-            if (text.mitBom) aus = text.grossEndian ? kUtf16BeBom : kUtf16LeBom;
-            return aus + Utf16AusUtf8(text.inhalt, text.grossEndian);
+            std::string aus = Utf16AusUtf8(text.inhalt, text.grossEndian);
+            // Without its mark the text is told by its zero bytes; where a write
+            // tipped their balance, it would read as no encoding we keep, so
+            // it gets its mark.
+            const Ohne ohne = text.grossEndian ? Ohne::Utf16Be : Ohne::Utf16Le;
+            if (text.mitBom || OhneMarke(aus) != ohne) {
+                aus.insert(0, text.grossEndian ? kUtf16BeBom : kUtf16LeBom);
+            }
+            return aus;
         }
         case Kodierung::Ansi:
+            // Once a write made the bytes valid UTF-8 beyond ASCII (it took the
+            // last byte that was not, or put in bytes that pair up so), the
+            // next read would take them for UTF-8 and find other characters:
+            // the text goes over to UTF-8 whole, as the same characters.
+            if (IstUtf8OhneMarke(text.inhalt)) return ZuUtf8(text.inhalt);
             break;
     }
     return text.inhalt;

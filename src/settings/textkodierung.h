@@ -32,7 +32,9 @@ struct Text {
 // (UTF-32, or zero bytes that fit no UTF-16).
 std::optional<Text> Dekodiere(std::string_view bytes);
 
-// The bytes of `text`, in its encoding, with its mark.
+// The bytes of `text`, in its encoding, with its mark; Windows-1252 that would
+// read back as UTF-8 is written as UTF-8, and UTF-16 whose zero bytes would no
+// longer tell it gets its mark.
 std::string Kodiere(const Text& text);
 
 // A name or value of ours (UTF-8) in the form the file holds. Every character

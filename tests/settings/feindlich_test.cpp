@@ -132,6 +132,21 @@ const KodierFall kKodierFaelle[] = {
      "Grün",
      {"Bezeichnung", "Zwei", "Złoty"},
      "[Bezeichnung]\r\nEins=Gr\xFCn\r\nZwei=Z?oty\r\n"},
+    // Windows-1252 that a write makes valid UTF-8, by taking its last byte
+    // that was not or by adding bytes that pair up, would read back as other
+    // characters: it goes over to UTF-8 whole, as the same characters.
+    {"Windows1252OhneLetztesFremdesByte",
+     "[Ansicht]\r\nW=\xFC\r\n[Bezeichnung]\r\nEins=Schwe\xC3\xBF\r\n",
+     {"Bezeichnung", "Eins"},
+     "Schwe\u00C3\u00BF",
+     {"Ansicht", "W", "3"},
+     "[Ansicht]\r\nW=3\r\n[Bezeichnung]\r\nEins=Schwe\xC3\x83\xC2\xBF\r\n"},
+    {"Windows1252NeueBytesPaarenSich",
+     "[Ansicht]\r\nW=5\r\n",
+     {"Ansicht", "W"},
+     "5",
+     {"Bezeichnung", "Eins", "\u00C3\u00A4"},
+     "[Ansicht]\r\nW=5\r\n[Bezeichnung]\r\nEins=\xC3\x83\xC2\xA4\r\n"},
     // Big-endian with its mark, and either form without one, told by where
     // the zero bytes of the ASCII characters are.
     {"Utf16BeMitBom",
@@ -158,6 +173,14 @@ const KodierFall kKodierFaelle[] = {
      "Злотый",
      {"Bezeichnung", "Eins", "Zł"},
      Utf16(u"[Bezeichnung]\r\nEins=Zł\r\n", false, false)},
+    // A write that takes more zero bytes of ASCII than of the characters with
+    // a zero low byte would leave them telling no UTF-16: the file gets its mark.
+    {"Utf16OhneBomKipptWirdMitBom",
+     Utf16(u"[A]\r\nW=abcdef\r\nY=\u4E00\u4E00\u4E00\u4E00\r\n", false, false),
+     {"A", "Y"},
+     "\u4E00\u4E00\u4E00\u4E00",
+     {"A", "W", "1"},
+     Utf16(u"[A]\r\nW=1\r\nY=\u4E00\u4E00\u4E00\u4E00\r\n")},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, Kodierung, ::testing::ValuesIn(kKodierFaelle), test::NachName());
 
