@@ -1,6 +1,7 @@
 // The info dialog's save of what the user typed: names, codes and rates,
 // into no file or a file in one of the three encodings, then a load. A save
-// the rates refuse changes nothing; otherwise everything saved reads back as
+// the rates refuse (not numbers, or no rate: zero, negative, denormal, too
+// large) changes nothing; otherwise everything saved reads back as
 // the profile rules (profil_modell.h) say a stored text reads back, and the
 // rates two and three to their fifteen digits.
 //
@@ -104,6 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     } catch (const ww::GleitkommaFehler&) {
         WW_PRUEFE(fuzz::Inhalt(datei) == vorher);
         return 0;
+    } catch (const ww::KursFehler&) {
+        WW_PRUEFE(fuzz::Inhalt(datei) == vorher);
+        return 0;
     }
 
     // Both parsed before the save, and within a double, or it had refused them.
@@ -111,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const auto drei = static_cast<double>(ww::ParseZahl(f[2], t));
     const ww::Einstellungen e = ww::Lade(datei, t);
     WW_PRUEFE(e.status == ww::Dateistatus::Gelesen);
-    WW_PRUEFE(modell::GleicheForm(modell::Dekodiere(*fuzz::Inhalt(datei)), alt));
+    WW_PRUEFE(modell::GleicheForm(alt, modell::Dekodiere(*fuzz::Inhalt(datei))));
     const ww::Einstellungen standard;
     WW_PRUEFE(e.kurse[0] == Kurs(modell::ZurueckGelesen(form, f[0]), t, standard.kurse[0]));
     WW_PRUEFE(Nah(e.kurse[1], zwei));

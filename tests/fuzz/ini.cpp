@@ -78,7 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::optional<std::string> neu = fuzz::Inhalt(datei);
     WW_PRUEFE(neu.has_value());
     const modell::Dekodiert nachher = modell::Dekodiere(*neu);
-    WW_PRUEFE(modell::GleicheForm(nachher, vorher));
+    WW_PRUEFE(modell::GleicheForm(vorher, nachher));
+    // UTF-16 gets its mark only where its zero bytes no longer told it.
+    if (!vorher.mitMarke && nachher.mitMarke) {
+        WW_PRUEFE(!modell::GleicheForm(vorher, modell::Dekodiere(neu->substr(2))));
+    }
     std::vector<std::optional<std::string>> geschrieben = erwartet;
     geschrieben[kW] = "7";
     WW_PRUEFE(ImModell(nachher) == geschrieben);

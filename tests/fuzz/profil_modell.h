@@ -6,6 +6,7 @@
 // UTF-16 told by where its zero bytes are, UTF-8 when it is valid UTF-8 beyond
 // ASCII, else Windows-1252), then split into lines. Zero bytes that fit no
 // UTF-16, and UTF-32, are an encoding the file cannot be kept in.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -109,9 +110,20 @@ struct Dekodiert {
     bool mitMarke = false;  // a byte order mark in front
 };
 
-// Same encoding, byte order and mark: what a write must keep.
-inline bool GleicheForm(const Dekodiert& a, const Dekodiert& b) {
-    return a.form == b.form && a.gross == b.gross && a.mitMarke == b.mitMarke;
+// Same encoding, byte order and mark: what a write must keep. Without a mark,
+// Windows-1252 that the write made valid UTF-8 goes over to UTF-8 (the same
+// characters), UTF-8 whose last character beyond ASCII it took is ASCII, and
+// UTF-16 may get its mark (see MarkeNoetig).
+inline bool GleicheForm(const Dekodiert& vorher, const Dekodiert& nachher) {
+    if (vorher.form == nachher.form && vorher.gross == nachher.gross) {
+        return vorher.mitMarke == nachher.mitMarke ||
+               (vorher.form == Form::Utf16 && nachher.mitMarke);
+    }
+    if (vorher.mitMarke || nachher.mitMarke) return false;
+    if (vorher.form == Form::Ansi) return nachher.form == Form::Utf8;
+    return vorher.form == Form::Utf8 && nachher.form == Form::Ansi &&
+           std::all_of(nachher.text.begin(), nachher.text.end(),
+                       [](char32_t z) { return z < 0x80; });
 }
 
 // Valid UTF-8 (no surrogates) with a character beyond ASCII.
