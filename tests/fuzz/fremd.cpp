@@ -53,6 +53,15 @@ std::string Gross(std::string_view utf8) {
     return aus;
 }
 
+// Whether a file in `form` holds every character of `utf8`.
+bool Haltbar(modell::Form form, std::string_view utf8) {
+    for (const char32_t z : modell::AusUtf8(utf8)) {
+        if (z >= modell::kFremdesByte || (z >= 0xD800 && z <= 0xDFFF)) return false;
+        if (form == modell::Form::Ansi && !modell::InWindows1252(z)) return false;
+    }
+    return true;
+}
+
 // As the load reads a rate: the locale's separator, else "," or ".".
 double Kurs(const std::string& text, const ww::Trennzeichen& t, double standard) {
     long double wert = 0;
@@ -117,7 +126,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     WW_PRUEFE(e.status == ww::Dateistatus::Gelesen);
     WW_PRUEFE(modell::GleicheForm(alt, modell::Dekodiere(*fuzz::Inhalt(datei))));
     const ww::Einstellungen standard;
-    WW_PRUEFE(e.kurse[0] == Kurs(modell::ZurueckGelesen(form, f[0]), t, standard.kurse[0]));
+    // The first rate as typed where the file holds its text, else as a text
+    // that reads back as the same number.
+    if (Haltbar(form, f[0])) {
+        WW_PRUEFE(e.kurse[0] == Kurs(modell::ZurueckGelesen(form, f[0]), t, standard.kurse[0]));
+    } else {
+        WW_PRUEFE(e.kurse[0] == static_cast<double>(ww::ParseZahl(f[0], t)));
+    }
     WW_PRUEFE(Nah(e.kurse[1], zwei));
     WW_PRUEFE(Nah(e.kurse[2], drei));
     for (std::size_t i = 0; i < 3; ++i) {
