@@ -100,11 +100,13 @@ bench-windows:
 
 # The Debian package in build/paket/: a release build of its own for /usr
 # with Debian's hardening flags, stripped, dependencies from dpkg-shlibdeps.
+# Its version names the release, so one left from another would be a second.
 package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package:
 	$(call bauen,paket,paket, \
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)")
+	@rm -f build/paket/wechselwerk_*.deb
 	cd build/paket && cpack
 
 # lintian, then both programs from the unpacked package as an unprivileged user.

@@ -225,7 +225,7 @@ std::vector<int> Ziele(std::string_view text, const Einstellungen& e, Auftrag& a
 
 // Rates from a fetched list that this conversion uses, older than a week:
 // said once, since a user who relies on fetching must see that it stopped.
-void WarneWennAlt(const Auftrag& a, const Einstellungen& e, bool eigeneKurse) {
+void WarneWennAlt(Auftrag& a, const Einstellungen& e, bool eigeneKurse) {
     const std::optional<std::chrono::sys_days> stand = kurse::LiesDatum(e.stand);
     if (!stand || *stand + std::chrono::days{7} >= kurse::Heute()) return;
     const auto geholt = [&](int slot) {
@@ -237,10 +237,8 @@ void WarneWennAlt(const Auftrag& a, const Einstellungen& e, bool eigeneKurse) {
     bool benutzt = a.vonListenKurs != 0 || geholt(a.umrechnung.Eingabewaehrung);
     for (const int ziel : a.ziele) benutzt = benutzt || geholt(ziel);
     if (benutzt) {
-        std::fprintf(stderr,
-                     "wechselwerk-umrechnen: Hinweis: die geholten Kurse vom %s sind älter als "
-                     "sieben Tage\n",
-                     kurse::DeutschesDatum(*stand).c_str());
+        a.hinweise.push_back("Hinweis: die geholten Kurse vom " + kurse::DeutschesDatum(*stand) +
+                             " sind älter als sieben Tage");
     }
 }
 

@@ -1,7 +1,6 @@
 #include "cli/holen.h"
 
 #include <chrono>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <new>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "cli/betrag.h"
+#include "cli/konsole.h"
 #include "core/fehler.h"
 #include "kurse/datum.h"
 #include "kurse/quelle.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kName = "wechselwerk-umrechnen: ";
 
 void Meldung(const std::string& text) {
-    std::fprintf(stderr, "%s%s\n", kName, text.c_str());
+    Schreibe(Kanal::Fehler, kName + text + "\n");
 }
 
 // The list's text with the user's decimal separator.
@@ -86,7 +86,7 @@ int HoleKurse(const Optionen& optionen, const Trennzeichen& t) {
                FormatAllgemein(a.bisher, 15, t) + ")\n";
     }
     if (abgleich.geaendert.empty()) aus += "Die Kurse der drei Fremdwährungen sind unverändert.\n";
-    const bool geschrieben = std::fputs(aus.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    const bool geschrieben = Schreibe(Kanal::Ausgabe, aus);
     if (geholt.liste.stand + std::chrono::days{7} < heute) {
         Meldung("Hinweis: die Kurse vom " + kurse::DeutschesDatum(geholt.liste.stand) +
                 " sind älter als sieben Tage");

@@ -10,8 +10,8 @@
 
 #include "cli/auftrag.h"
 #include "cli/betrag.h"
-#include "cli/konsole.h"
 #include "cli/holen.h"
+#include "cli/konsole.h"
 #include "cli/optionen.h"
 #include "cli/plattform.h"
 #include "cli/strom.h"

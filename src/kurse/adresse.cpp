@@ -43,7 +43,10 @@ std::string OhnePunktsegmente(std::string_view pfad) {
         beginn = ende + 1;
     }
     std::string ergebnis;
-    for (const auto& teil : teile) ergebnis += "/" + std::string(teil);
+    for (const auto& teil : teile) {
+        ergebnis += '/';
+        ergebnis += teil;
+    }
     if (ergebnis.empty() || endetMitStrich) ergebnis += "/";
     return ergebnis;
 }
@@ -66,10 +69,24 @@ bool Adresse::Loopback() const {
 }
 
 std::string Adresse::Text() const {
-    std::string s = schema + "://" + (Ipv6() ? "[" + host + "]" : host);
+    // Appended piece by piece: GCC 12 at -O3 warns wrongly of overlapping
+    // copies in chains of operator+ on strings.
+    std::string s = schema;
+    s += "://";
+    if (Ipv6()) {
+        s += '[';
+        s += host;
+        s += ']';
+    } else {
+        s += host;
+    }
     const int standard = schema == "https" ? 443 : 80;
-    if (port != standard) s += ":" + std::to_string(port);
-    return s + pfad;
+    if (port != standard) {
+        s += ':';
+        s += std::to_string(port);
+    }
+    s += pfad;
+    return s;
 }
 
 std::string FuerMeldung(std::string_view text) {

@@ -165,8 +165,8 @@ void MitSchluessel(Text& text, const IniEintrag& eintrag) {
     }
     std::string zeile = k + '=' + Intern(text.kodierung, wert);
     // A line break inside a value would end its line and let the rest pose as
-    // keys or sections of its own; a zero byte would make the file read as
-    // another encoding, or as one that cannot be kept.
+    // keys or sections of its own; a NUL would make the text look like
+    // another encoding.
     for (char& c : zeile) {
         if (c == '\r' || c == '\n' || c == '\0') c = ' ';
     }

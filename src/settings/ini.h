@@ -3,9 +3,8 @@
 // did that wrote our users' existing files: Windows-1252 bytes, CR LF line
 // endings, case-insensitive names, the first occurrence wins. A file that
 // starts with a UTF-8 or UTF-16 byte order mark (an editor's "UTF-8" or
-// "Unicode"), or is UTF-16 or UTF-8 beyond ASCII without one, is read in that
-// encoding and stays in it when written; one in an encoding we could not keep
-// is never written.
+// "Unicode"), or is UTF-16 without one, is read in that encoding and stays in
+// it when written; one in an encoding we could not keep is never written.
 // Nothing is cached: every call reads the file once, and every write replaces
 // it once, atomically (temporary file, flush, rename).
 #include <chrono>

@@ -98,18 +98,12 @@ Ohne OhneMarke(std::string_view bytes) {
     return Ohne::Unbekannt;
 }
 
-// Valid UTF-8 with at least one character beyond ASCII: an editor's UTF-8
-// without a mark. Windows-1252 text is almost never that: its letters beyond
-// ASCII would have to come in pairs such as "Ã¤".
-bool IstUtf8OhneMarke(std::string_view bytes) {
-    bool jenseitsAscii = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const Utf8Zeichen z = LiesUtf8Zeichen(bytes, i);
-        if (z.art != Utf8Zeichen::Art::Gueltig) return false;
-        jenseitsAscii = jenseitsAscii || z.laenge > 1;
-        i += z.laenge;
-    }
-    return jenseitsAscii;
+// UTF-16 as text, unless it holds a NUL: no text file does, and UTF-32 read
+// as UTF-16 has one in every other unit.
+std::optional<Text> AlsUtf16(std::string_view bytes, bool gross, bool mitBom) {
+    std::string text = Utf8AusUtf16(bytes, gross);
+    if (text.find('\0') != std::string::npos) return std::nullopt;
+    return Text{Kodierung::Utf16, gross, mitBom, std::move(text)};
 }
 
 }  // namespace
@@ -121,20 +115,15 @@ std::optional<Text> Dekodiere(std::string_view bytes) {
     if (bytes.starts_with(kUtf32LeBom) || bytes.starts_with(kUtf32BeBom)) return std::nullopt;
     for (const bool gross : {false, true}) {
         const std::string_view bom = gross ? kUtf16BeBom : kUtf16LeBom;
-        if (bytes.starts_with(bom)) {
-            return Text{Kodierung::Utf16, gross, true,
-                        Utf8AusUtf16(bytes.substr(bom.size()), gross)};
-        }
+        if (bytes.starts_with(bom)) return AlsUtf16(bytes.substr(bom.size()), gross, true);
     }
     switch (OhneMarke(bytes)) {
         case Ohne::Ansi:
-            if (IstUtf8OhneMarke(bytes))
-                return Text{Kodierung::Utf8, false, false, std::string(bytes)};
             break;
         case Ohne::Utf16Le:
-            return Text{Kodierung::Utf16, false, false, Utf8AusUtf16(bytes, false)};
+            return AlsUtf16(bytes, false, false);
         case Ohne::Utf16Be:
-            return Text{Kodierung::Utf16, true, false, Utf8AusUtf16(bytes, true)};
+            return AlsUtf16(bytes, true, false);
         case Ohne::Unbekannt:
             return std::nullopt;
     }
@@ -144,24 +133,25 @@ std::optional<Text> Dekodiere(std::string_view bytes) {
 std::string Kodiere(const Text& text) {
     switch (text.kodierung) {
         case Kodierung::Utf8:
-            return text.mitBom ? std::string(kUtf8Bom) + text.inhalt : text.inhalt;
+            return std::string(kUtf8Bom) + text.inhalt;
         case Kodierung::Utf16: {
             std::string aus = Utf16AusUtf8(text.inhalt, text.grossEndian);
-            // Without its mark the text is told by its zero bytes; where a write
-            // tipped their balance, it would read as no encoding we keep, so
-            // it gets its mark.
-            const Ohne ohne = text.grossEndian ? Ohne::Utf16Be : Ohne::Utf16Le;
-            if (text.mitBom || OhneMarke(aus) != ohne) {
-                aus.insert(0, text.grossEndian ? kUtf16BeBom : kUtf16LeBom);
+            // Without its mark the file is known by its zero bytes alone; where
+            // a change left too few of them to tell, it gets its mark.
+            if (!text.mitBom) {
+                const std::optional<Text> wieder = Dekodiere(aus);
+                if (wieder && wieder->kodierung == Kodierung::Utf16 &&
+                    wieder->grossEndian == text.grossEndian) {
+                    return aus;
+                }
             }
-            return aus;
+            // Appended, not inserted or added with +: GCC 12 at -O3 warns
+            // wrongly of overlapping copies there.
+            std::string mitMarke(text.grossEndian ? kUtf16BeBom : kUtf16LeBom);
+            mitMarke.append(aus);
+            return mitMarke;
         }
         case Kodierung::Ansi:
-            // Once a write made the bytes valid UTF-8 beyond ASCII (it took the
-            // last byte that was not, or put in bytes that pair up so), the
-            // next read would take them for UTF-8 and find other characters:
-            // the text goes over to UTF-8 whole, as the same characters.
-            if (IstUtf8OhneMarke(text.inhalt)) return ZuUtf8(text.inhalt);
             break;
     }
     return text.inhalt;

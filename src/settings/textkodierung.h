@@ -21,20 +21,17 @@ enum class Kodierung { Ansi, Utf8, Utf16 };
 struct Text {
     Kodierung kodierung = Kodierung::Ansi;
     bool grossEndian = false;  // UTF-16 only
-    bool mitBom = true;
+    bool mitBom = true;        // UTF-16 only; UTF-8 is known by its mark alone
     std::string inhalt;
 };
 
 // The file's bytes as text: after a byte order mark in its encoding; UTF-16
 // without one told by its zero bytes, which every ASCII character has in that
-// form; UTF-8 without one when it is valid UTF-8 beyond ASCII; else
-// Windows-1252. nullopt for what we could not write back as it was
-// (UTF-32, or zero bytes that fit no UTF-16).
+// form; else Windows-1252. nullopt for what we could not write back as it was
+// (UTF-32, zero bytes that fit no UTF-16, or UTF-16 that holds a NUL).
 std::optional<Text> Dekodiere(std::string_view bytes);
 
-// The bytes of `text`, in its encoding, with its mark; Windows-1252 that would
-// read back as UTF-8 is written as UTF-8, and UTF-16 whose zero bytes would no
-// longer tell it gets its mark.
+// The bytes of `text`, in its encoding, with its mark.
 std::string Kodiere(const Text& text);
 
 // A name or value of ours (UTF-8) in the form the file holds. Every character

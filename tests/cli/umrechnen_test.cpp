@@ -437,6 +437,34 @@ TEST_F(Umrechnen, KonsoleZeigtWasDieEingabeMeint) {
         EXPECT_EQ(lauf->fehler.substr(0, aufruf), f.fehler);
         EXPECT_EQ(lauf->status, f.status);
     }
+
+    // The fetched rates' report and hint as well.
+    const fs::path liste = dir_ / "liste.xml";
+    SchreibeDatei(liste,
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gesmes:Envelope "
+                  "xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+                  "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
+                  "<Cube><Cube time='2020-01-02'><Cube currency='USD' rate='1.1'/>"
+                  "<Cube currency='GBP' rate='0.8'/><Cube currency='JPY' rate='120'/>"
+                  "</Cube></Cube></gesmes:Envelope>\n");
+    std::string grund;
+    for (int mal = 0; mal < 2; ++mal) {
+        const auto lauf = ww::test::StarteKindAnKonsole(
+            WW_UMRECHNEN,
+            {"--kurse-holen", "--quelle", liste.string(), "--einstellungen",
+             (dir_ / "k.ini").string(), "--dezimal", ","},
+            dir_ / "ein", grund);
+        ASSERT_TRUE(lauf) << grund;
+        EXPECT_NE(lauf->fehler.find("Hinweis: die Kurse vom 02.01.2020 sind \u00e4lter als"),
+                  std::string::npos)
+            << lauf->fehler;
+        if (mal == 1) {
+            EXPECT_NE(
+                lauf->aus.find("Die Kurse der drei Fremdw\u00e4hrungen sind unver\u00e4ndert."),
+                std::string::npos)
+                << lauf->aus;
+        }
+    }
 }
 
 // A line is never kept whole beyond 1 MiB: an amount that long is an error line,

@@ -1,7 +1,6 @@
 // The info dialog's save of what the user typed: names, codes and rates,
 // into no file or a file in one of the three encodings, then a load. A save
-// the rates refuse (not numbers, or no rate: zero, negative, denormal, too
-// large) changes nothing; otherwise everything saved reads back as
+// the rates refuse changes nothing; otherwise everything saved reads back as
 // the profile rules (profil_modell.h) say a stored text reads back, and the
 // rates two and three to their fifteen digits.
 //
@@ -53,15 +52,6 @@ std::string Gross(std::string_view utf8) {
     return aus;
 }
 
-// Whether a file in `form` holds every character of `utf8`.
-bool Haltbar(modell::Form form, std::string_view utf8) {
-    for (const char32_t z : modell::AusUtf8(utf8)) {
-        if (z >= modell::kFremdesByte || (z >= 0xD800 && z <= 0xDFFF)) return false;
-        if (form == modell::Form::Ansi && !modell::InWindows1252(z)) return false;
-    }
-    return true;
-}
-
 // As the load reads a rate: the locale's separator, else "," or ".".
 double Kurs(const std::string& text, const ww::Trennzeichen& t, double standard) {
     long double wert = 0;
@@ -101,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         for (const char c : kAnsicht) *vorher += std::string{c, '\0'};
     }
     if (vorher) fuzz::Schreibe(datei, *vorher);
-    const modell::Dekodiert alt = modell::Dekodiere(vorher.value_or(""));
-    const modell::Form form = alt.form;
+    const modell::Form form = modell::Dekodiere(vorher.value_or("")).form;
 
     const ww::FremdEingabe eingabe{
         {f[0], f[1], f[2]}, {f[3], f[4], f[5]}, {f[6], f[7], f[8]}, ontop};
@@ -124,11 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const auto drei = static_cast<double>(ww::ParseZahl(f[2], t));
     const ww::Einstellungen e = ww::Lade(datei, t);
     WW_PRUEFE(e.status == ww::Dateistatus::Gelesen);
-    WW_PRUEFE(modell::GleicheForm(alt, modell::Dekodiere(*fuzz::Inhalt(datei))));
+    WW_PRUEFE(modell::Dekodiere(*fuzz::Inhalt(datei)).form == form);
     const ww::Einstellungen standard;
-    // The first rate as typed where the file holds its text, else as a text
-    // that reads back as the same number.
-    if (Haltbar(form, f[0])) {
+    // The first as typed where the file holds the text, else as the number.
+    if (modell::Gespeichert(form, f[0]) == modell::AusUtf8(f[0])) {
         WW_PRUEFE(e.kurse[0] == Kurs(modell::ZurueckGelesen(form, f[0]), t, standard.kurse[0]));
     } else {
         WW_PRUEFE(e.kurse[0] == static_cast<double>(ww::ParseZahl(f[0], t)));

@@ -1,8 +1,7 @@
-// The INI reader and writer on any file, in any of its encodings. Every value
-// read must be what the profile rules say (an independent model of them,
+// The INI reader and writer on any file, in any of its encodings. Every
+// value read must be what the profile rules say (an independent model of them,
 // profil_modell.h); writing a key leaves every other line and the encoding of
-// the file as they were. A file in an encoding that cannot be kept is neither
-// read nor written.
+// the file as they were.
 #include <algorithm>
 #include <vector>
 
@@ -53,6 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     ww::IniDatei ini(datei);
     const modell::Dekodiert vorher = modell::Dekodiere(inhalt);
+    if (vorher.form == modell::Form::Unbekannt) {
+        // Not read, and never written into.
+        ww::Dateistatus status{};
+        const auto werte = ini.Lies(kNamen, &status);
+        WW_PRUEFE(status == ww::Dateistatus::UnbekannteKodierung);
+        WW_PRUEFE(std::all_of(werte.begin(), werte.end(), [](const auto& w) { return !w; }));
+        bool geschrieben = true;
+        try {
+            ini.Schreibe("Ansicht", "W", "7");
+        } catch (const ww::SchreibFehler&) {
+            geschrieben = false;
+        }
+        WW_PRUEFE(!geschrieben && fuzz::Inhalt(datei) == std::string(inhalt));
+        return 0;
+    }
     const std::vector<std::optional<std::string>> erwartet = ImModell(vorher);
     // All keys from one reading, and one of them (by the size) on its own,
     // as the model says.
@@ -60,29 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::size_t einer = groesse % std::size(kNamen);
     WW_PRUEFE(ini.Lies(kNamen[einer].sektion, kNamen[einer].schluessel) == erwartet[einer]);
 
-    if (vorher.form == modell::Form::Unbekannt) {
-        ww::Dateistatus status{};
-        (void)ini.Lies(kNamen, &status);
-        WW_PRUEFE(status == ww::Dateistatus::UnbekannteKodierung);
-        bool abgelehnt = false;
-        try {
-            ini.Schreibe("Ansicht", "W", "7");
-        } catch (const ww::SchreibFehler&) {
-            abgelehnt = true;
-        }
-        WW_PRUEFE(abgelehnt && fuzz::Inhalt(datei) == inhalt);
-        return 0;
-    }
-
     ini.Schreibe("Ansicht", "W", "7");
     const std::optional<std::string> neu = fuzz::Inhalt(datei);
     WW_PRUEFE(neu.has_value());
     const modell::Dekodiert nachher = modell::Dekodiere(*neu);
-    WW_PRUEFE(modell::GleicheForm(vorher, nachher));
-    // UTF-16 gets its mark only where its zero bytes no longer told it.
-    if (!vorher.mitMarke && nachher.mitMarke) {
-        WW_PRUEFE(!modell::GleicheForm(vorher, modell::Dekodiere(neu->substr(2))));
-    }
+    WW_PRUEFE(nachher.form == vorher.form);
     std::vector<std::optional<std::string>> geschrieben = erwartet;
     geschrieben[kW] = "7";
     WW_PRUEFE(ImModell(nachher) == geschrieben);

@@ -2,11 +2,8 @@
 // A small model of how the Windows profile functions read an INI file, written
 // apart from the settings library so that the fuzz targets can compare every
 // value it reads with what the rules say. It works on code points: the file is
-// decoded whole first (UTF-8 or UTF-16 after a byte order mark; without one
-// UTF-16 told by where its zero bytes are, UTF-8 when it is valid UTF-8 beyond
-// ASCII, else Windows-1252), then split into lines. Zero bytes that fit no
-// UTF-16, and UTF-32, are an encoding the file cannot be kept in.
-#include <algorithm>
+// decoded whole first (Windows-1252; UTF-8 or UTF-16 after a byte order mark;
+// UTF-16 without one, by where its zero bytes are), then split into lines.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,7 +15,9 @@
 
 namespace ww::fuzz::modell {
 
-enum class Form { Ansi, Utf8, Utf16, Unbekannt };
+// UTF-16 with and without its mark are one form: a save may add the mark.
+// Unbekannt: UTF-32, or zero bytes that fit no UTF-16; never read or written.
+enum class Form { Ansi, Utf8, Utf16, Utf16Be, Unbekannt };
 
 // A byte that is no valid character of its encoding, kept apart from all
 // characters so that it equals only itself.
@@ -77,17 +76,16 @@ inline std::u32string AusUtf8(std::string_view s) {
     return aus;
 }
 
-// `gross` for big-endian; a last odd byte is a unit of its own value.
 inline std::u32string AusUtf16(std::string_view s, bool gross = false) {
     std::vector<char32_t> einheiten;
     for (std::size_t i = 0; i < s.size(); i += 2) {
-        const char32_t erstes = static_cast<unsigned char>(s[i]);
+        const char32_t a = static_cast<unsigned char>(s[i]);
         if (i + 1 == s.size()) {
-            einheiten.push_back(erstes);
+            einheiten.push_back(a);  // a last odd byte: the low half
             break;
         }
-        const char32_t zweites = static_cast<unsigned char>(s[i + 1]);
-        einheiten.push_back(gross ? erstes * 256 + zweites : erstes + zweites * 256);
+        const char32_t b = static_cast<unsigned char>(s[i + 1]);
+        einheiten.push_back(gross ? a * 256 + b : a + b * 256);
     }
     std::u32string aus;
     for (std::size_t i = 0; i < einheiten.size(); ++i) {
@@ -106,64 +104,38 @@ inline std::u32string AusUtf16(std::string_view s, bool gross = false) {
 struct Dekodiert {
     Form form;
     std::u32string text;
-    bool gross = false;     // UTF-16 big-endian
-    bool mitMarke = false;  // a byte order mark in front
 };
 
-// Same encoding, byte order and mark: what a write must keep. Without a mark,
-// Windows-1252 that the write made valid UTF-8 goes over to UTF-8 (the same
-// characters), UTF-8 whose last character beyond ASCII it took is ASCII, and
-// UTF-16 may get its mark (see MarkeNoetig).
-inline bool GleicheForm(const Dekodiert& vorher, const Dekodiert& nachher) {
-    if (vorher.form == nachher.form && vorher.gross == nachher.gross) {
-        return vorher.mitMarke == nachher.mitMarke ||
-               (vorher.form == Form::Utf16 && nachher.mitMarke);
-    }
-    if (vorher.mitMarke || nachher.mitMarke) return false;
-    if (vorher.form == Form::Ansi) return nachher.form == Form::Utf8;
-    return vorher.form == Form::Utf8 && nachher.form == Form::Ansi &&
-           std::all_of(nachher.text.begin(), nachher.text.end(),
-                       [](char32_t z) { return z < 0x80; });
-}
-
-// Valid UTF-8 (no surrogates) with a character beyond ASCII.
-inline bool Utf8JenseitsAscii(std::string_view bytes) {
-    bool jenseits = false;
-    for (const char32_t z : AusUtf8(bytes)) {
-        if (z >= kFremdesByte || (z >= 0xD800 && z <= 0xDFFF)) return false;
-        jenseits = jenseits || z >= 0x80;
-    }
-    return jenseits;
+// UTF-16 that holds a NUL is no text (UTF-32 read as UTF-16 is full of them).
+inline Dekodiert OhneNul(Dekodiert d) {
+    if (d.text.find(U'\0') != std::u32string::npos) return {Form::Unbekannt, {}};
+    return d;
 }
 
 inline Dekodiert Dekodiere(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        return {Form::Utf8, AusUtf8(bytes.substr(3)), false, true};
-    }
-    if (bytes.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4) ||
-        bytes.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4)) {
+    using namespace std::string_view_literals;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return {Form::Utf8, AusUtf8(bytes.substr(3))};
+    if (bytes.substr(0, 4) == "\xFF\xFE\0\0"sv || bytes.substr(0, 4) == "\0\0\xFE\xFF"sv) {
         return {Form::Unbekannt, {}};
     }
-    if (bytes.substr(0, 2) == "\xFF\xFE")
-        return {Form::Utf16, AusUtf16(bytes.substr(2)), false, true};
+    if (bytes.substr(0, 2) == "\xFF\xFE") return OhneNul({Form::Utf16, AusUtf16(bytes.substr(2))});
     if (bytes.substr(0, 2) == "\xFE\xFF") {
-        return {Form::Utf16, AusUtf16(bytes.substr(2), true), true, true};
+        return OhneNul({Form::Utf16Be, AusUtf16(bytes.substr(2), true)});
     }
-    // Every ASCII character in UTF-16 has a zero byte, its high one.
-    std::size_t nullen[2] = {0, 0};
+    // Every ASCII character has a zero byte in UTF-16: the second of the pair
+    // in little-endian, the first in big-endian; a few others such as U+4E00
+    // one in the other place.
+    std::size_t erste = 0;
+    std::size_t zweite = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\0') ++nullen[i % 2];
+        if (bytes[i] == '\0') ++(i % 2 == 0 ? erste : zweite);
     }
-    if (nullen[0] + nullen[1] > 0) {
-        if (bytes.size() % 2 == 0 && nullen[1] > 4 * nullen[0]) {
-            return {Form::Utf16, AusUtf16(bytes), false, false};
-        }
-        if (bytes.size() % 2 == 0 && nullen[0] > 4 * nullen[1]) {
-            return {Form::Utf16, AusUtf16(bytes, true), true, false};
-        }
+    if (erste + zweite > 0) {
+        if (bytes.size() % 2 == 1) return {Form::Unbekannt, {}};
+        if (zweite > 4 * erste) return OhneNul({Form::Utf16, AusUtf16(bytes)});
+        if (erste > 4 * zweite) return OhneNul({Form::Utf16Be, AusUtf16(bytes, true)});
         return {Form::Unbekannt, {}};
     }
-    if (Utf8JenseitsAscii(bytes)) return {Form::Utf8, AusUtf8(bytes), false, false};
     std::u32string text;
     for (const char c : bytes) text += AusWindows1252(static_cast<unsigned char>(c));
     return {Form::Ansi, text};
@@ -231,10 +203,9 @@ inline std::vector<std::u32string_view> Zeilen(std::u32string_view text) {
 
 // The value of `schluessel` in the first section named `sektion`, as the
 // profile functions give it: trimmed, one pair of quotes taken off, at most
-// 2047 characters; nullopt when there is none, or the file is not read.
+// 2047 characters; nullopt when there is none.
 inline std::optional<std::string> Wert(const Dekodiert& datei, std::string_view sektion,
                                        std::string_view schluessel) {
-    if (datei.form == Form::Unbekannt) return std::nullopt;
     const std::u32string s = Gespeichert(datei.form, sektion);
     const std::u32string k = Gespeichert(datei.form, schluessel);
     bool darin = false;

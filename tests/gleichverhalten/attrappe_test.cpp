@@ -1,5 +1,6 @@
 // The table on the recording display: the presenters alone, as both windows
 // use them.
+#include <algorithm>
 #include <memory>
 
 #include "treiber.h"
@@ -7,6 +8,8 @@
 #include "ui/fehlertext.h"
 #include "ui/info_logik.h"
 #include "ui/plan.h"
+#include "ui/zeilen.h"
+#include "ui/zugangsbaum.h"
 
 namespace ww::gleich {
 namespace {
@@ -77,7 +80,28 @@ public:
         if (!anzeige_.ansagen.empty()) b.ansage = anzeige_.ansagen.back();
         b.dialog = dialog_;
         for (const auto& f : anzeige_.fehler) b.fehler.push_back(MitSchlusspunkt(f));
+        b.baum = Baum(anzeige_.hoehe - kRahmenhoehe);
         return b;
+    }
+
+    // The shared rule applied to the plan: the tree a window of this height
+    // holds, with the announcement bar.
+    static std::string Baum(int innenhoehe) {
+        std::vector<std::string> namen{"ansage"};
+        auto nimm = [&](const Element& e, std::string_view text) {
+            Rechteck lage = e.lage;
+            lage.breite = std::max(lage.breite, 1);  // sized to its text
+            if (ImZugangsbaum(e.art, e.sichtbar, text, e.zugName) &&
+                !AusserhalbDesFensters(lage, kHauptfensterPlan.breite, innenhoehe)) {
+                namen.emplace_back(e.name);
+            }
+        };
+        for (const Element& e : kHauptfensterPlan.elemente) nimm(e, e.text);
+        for (std::size_t i = 0; i < kFensterzeilen.size(); ++i) {
+            const Zeilenplan z = ZeilenElemente(i, "Name", "Code");
+            for (const Element* e : {&z.name, &z.ergebnis, &z.code}) nimm(*e, e->text);
+        }
+        return Baumtext(namen);
     }
 
     void Schliesse() override { logik_->Schliessen(); }

@@ -1,5 +1,9 @@
 #include "faelle.h"
 
+#include <algorithm>
+
+#include "ui/zeilen.h"
+
 namespace ww::gleich {
 namespace {
 
@@ -26,6 +30,23 @@ Aktion Groesse() {
 }
 Aktion Dialog(Dialogeingabe d) {
     return {Art::Dialog, {}, 0, std::move(d)};
+}
+
+// What a screen reader meets showing: the top strip and the announcement
+// bar, and in the expanded window every row's three labels.
+const std::string kBaumKompakt =
+    "Image1 ansage edWaehrung lAusgabe sbAusgabe sbEingabe sbGroesse sbInfo";
+std::string BaumErweitert() {
+    std::vector<std::string> namen{"Image1",    "ansage",    "edWaehrung", "lAusgabe",
+                                   "sbAusgabe", "sbEingabe", "sbGroesse",  "sbInfo"};
+    for (const Fensterzeile& z : kFensterzeilen) {
+        namen.insert(namen.end(), {std::string(z.nameLabel), std::string(z.ergebnisLabel),
+                                   std::string(z.codeLabel)});
+    }
+    std::sort(namen.begin(), namen.end());
+    std::string aus;
+    for (const std::string& n : namen) aus += (aus.empty() ? "" : " ") + n;
+    return aus;
 }
 
 // Settings files as users have them.
@@ -63,7 +84,8 @@ const std::vector<Fall>& Faelle() {
           .innenhoehe = 77,
           .piepser = 0,
           .ansage = "Betrag in Deutsche Mark, Ergebnis in Euro",
-          .datei = "[Ansicht]\r\nW=2\r\nA=12\r\nMaximized=0\r\n"}},
+          .datei = "[Ansicht]\r\nW=2\r\nA=12\r\nMaximized=0\r\n",
+          .baum = kBaumKompakt}},
         {"LeereDatei_WieOhne",
          "",
          {",", "."},
@@ -84,7 +106,8 @@ const std::vector<Fall>& Faelle() {
           .ausgabeName = "Ausgabewährung: Euro (EUR)",
           .innenhoehe = 355,
           .piepser = 0,
-          .datei = "[Ansicht]\r\nOntop=0\r\nMaximized=1\r\nW=2\r\nA=12\r\n"}},
+          .datei = "[Ansicht]\r\nOntop=0\r\nMaximized=1\r\nW=2\r\nA=12\r\n",
+          .baum = BaumErweitert()}},
         {"KompaktLireNachMark",
          kAnsichtKompaktLire,
          {",", "."},

@@ -58,6 +58,9 @@ struct Beobachtung {
     std::optional<Dialogbild> dialog;  // as last opened
     std::vector<std::string> fehler;   // messages shown
     std::optional<std::string> datei;  // the settings file after closing
+    // The showing controls a screen reader meets, by object name (the
+    // announcement bar's "ansage"), sorted, joined by " ".
+    std::string baum;
 };
 
 // What a case expects; what is not given is not looked at.
@@ -73,6 +76,7 @@ struct Erwartung {
     std::optional<Dialogbild> dialog;
     std::vector<std::string> fehler;   // always looked at
     std::optional<std::string> datei;  // given: the window is closed at the end
+    std::optional<std::string> baum;
 };
 
 struct Fall {

@@ -2,6 +2,7 @@
 // QTest and Qt deliver them, read back from the widgets and the file.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -112,6 +113,14 @@ public:
         }
         b.dialog = dialog_;
         for (const QString& f : haken_.fehler) b.fehler.push_back(f.toStdString());
+        std::vector<std::string> namen;
+        QAccessibleInterface* wurzel = QAccessible::queryAccessibleInterface(fenster_.get());
+        for (int i = 0; wurzel != nullptr && i < wurzel->childCount(); ++i) {
+            QAccessibleInterface* kind = wurzel->child(i);
+            if (kind == nullptr || kind->state().invisible || kind->object() == nullptr) continue;
+            namen.push_back(kind->object()->objectName().toStdString());
+        }
+        b.baum = Baumtext(namen);
         return b;
     }
 

@@ -4,6 +4,7 @@
 // Spiele runs one case through a driver and compares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,9 +103,20 @@ inline void Vergleiche(const Erwartung& e, const Beobachtung& b) {
         }
     }
     EXPECT_EQ(b.fehler, e.fehler) << "messages";
+    if (e.baum) {
+        EXPECT_EQ(b.baum, *e.baum) << "what a screen reader meets";
+    }
     if (e.datei) {
         EXPECT_EQ(Sichtbar(b.datei), Sichtbar(e.datei)) << "settings file";
     }
+}
+
+// The tree's names as the observation holds them.
+inline std::string Baumtext(std::vector<std::string> namen) {
+    std::sort(namen.begin(), namen.end());
+    std::string aus;
+    for (const std::string& n : namen) aus += (aus.empty() ? "" : " ") + n;
+    return aus;
 }
 
 // What was seen, as the table writes it: for a new case, to be checked by hand.
@@ -139,6 +151,7 @@ inline void Zeige(const std::string& name, const Beobachtung& b) {
         o << "}";
     }
     if (b.datei) o << ", .datei = " << Literal(*b.datei);
+    o << ", .baum = " << Literal(b.baum);
     o << "}\n";
     std::cout << o.str();
 }

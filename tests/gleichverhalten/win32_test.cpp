@@ -9,6 +9,7 @@
 
 #include <commctrl.h>
 #include <objbase.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +21,7 @@
 
 #include "treiber.h"
 #include "ui/plan.h"
+#include "ui/zeilen.h"
 #include "win32/fehleranzeige.h"
 #include "win32/hauptfenster.h"
 #include "win32/kennungen.h"
@@ -169,7 +171,72 @@ public:
         }
         b.dialog = dialog_;
         b.fehler = fehler_;
+        b.baum = Baum();
         return b;
+    }
+
+    // The window's showing children as an MSAA client walks them.
+    std::string Baum() const {
+        std::vector<std::string> namen;
+        IAccessible* wurzel = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(fenster_, static_cast<DWORD>(OBJID_CLIENT),
+                                              __uuidof(IAccessible),
+                                              reinterpret_cast<void**>(&wurzel))) ||
+            wurzel == nullptr) {
+            return {};
+        }
+        long anzahl = 0;
+        wurzel->get_accChildCount(&anzahl);
+        std::vector<VARIANT> kinder(static_cast<std::size_t>(std::max(anzahl, 0L)));
+        long geholt = 0;
+        if (anzahl > 0) AccessibleChildren(wurzel, 0, anzahl, kinder.data(), &geholt);
+        for (long i = 0; i < geholt; ++i) {
+            VARIANT& k = kinder[static_cast<std::size_t>(i)];
+            HWND h = nullptr;
+            IAccessible* objekt = nullptr;
+            if (k.vt == VT_DISPATCH && k.pdispVal != nullptr &&
+                SUCCEEDED(k.pdispVal->QueryInterface(__uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&objekt)))) {
+                WindowFromAccessibleObject(objekt, &h);
+                objekt->Release();
+            }
+            VariantClear(&k);
+            if (h != nullptr && Zeigt(h)) namen.push_back(NameVon(h));
+        }
+        wurzel->Release();
+        return Baumtext(namen);
+    }
+    static bool Zeigt(HWND h) {
+        IAccessible* objekt = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT),
+                                              __uuidof(IAccessible),
+                                              reinterpret_cast<void**>(&objekt)))) {
+            return false;
+        }
+        VARIANT selbst;
+        VariantInit(&selbst);
+        selbst.vt = VT_I4;
+        selbst.lVal = CHILDID_SELF;
+        VARIANT zustand;
+        VariantInit(&zustand);
+        const bool zeigt = objekt->get_accState(selbst, &zustand) == S_OK && zustand.vt == VT_I4 &&
+                           (zustand.lVal & STATE_SYSTEM_INVISIBLE) == 0;
+        objekt->Release();
+        return zeigt;
+    }
+    // The plan's name of a child; the announcement bar has no id.
+    static std::string NameVon(HWND h) {
+        const int id = GetDlgCtrlID(h);
+        if (id == 0) return "ansage";
+        for (const Element& e : kHauptfensterPlan.elemente) {
+            if (Kennung(kHauptfensterPlan, e.name) == id) return std::string(e.name);
+        }
+        for (const Fensterzeile& z : kFensterzeilen) {
+            for (std::string_view n : {z.nameLabel, z.ergebnisLabel, z.codeLabel}) {
+                if (Kennung(kHauptfensterPlan, n) == id) return std::string(n);
+            }
+        }
+        return "?" + std::to_string(id);
     }
 
     void Schliesse() override {

@@ -118,35 +118,6 @@ const KodierFall kKodierFaelle[] = {
      "\uFFFDy",
      {"A", "Y", "1"},
      Utf16(u"[A]\r\nX=\xD800y\r\nZ=\xDC00\r\nY=1\r\n")},
-    // What an editor saves as UTF-8 without a mark: text that is valid UTF-8
-    // and not ASCII only, which Windows-1252 text almost never is.
-    {"Utf8OhneBom",
-     "[Bezeichnung]\r\nEins=Złoty\r\n",
-     {"Bezeichnung", "Eins"},
-     "Złoty",
-     {"Bezeichnung", "Zwei", "Grün ₺"},
-     "[Bezeichnung]\r\nEins=Złoty\r\nZwei=Grün ₺\r\n"},
-    {"Windows1252KeinUtf8",
-     "[Bezeichnung]\r\nEins=Gr\xFCn\r\n",
-     {"Bezeichnung", "Eins"},
-     "Grün",
-     {"Bezeichnung", "Zwei", "Złoty"},
-     "[Bezeichnung]\r\nEins=Gr\xFCn\r\nZwei=Z?oty\r\n"},
-    // Windows-1252 that a write makes valid UTF-8, by taking its last byte
-    // that was not or by adding bytes that pair up, would read back as other
-    // characters: it goes over to UTF-8 whole, as the same characters.
-    {"Windows1252OhneLetztesFremdesByte",
-     "[Ansicht]\r\nW=\xFC\r\n[Bezeichnung]\r\nEins=Schwe\xC3\xBF\r\n",
-     {"Bezeichnung", "Eins"},
-     "Schwe\u00C3\u00BF",
-     {"Ansicht", "W", "3"},
-     "[Ansicht]\r\nW=3\r\n[Bezeichnung]\r\nEins=Schwe\xC3\x83\xC2\xBF\r\n"},
-    {"Windows1252NeueBytesPaarenSich",
-     "[Ansicht]\r\nW=5\r\n",
-     {"Ansicht", "W"},
-     "5",
-     {"Bezeichnung", "Eins", "\u00C3\u00A4"},
-     "[Ansicht]\r\nW=5\r\n[Bezeichnung]\r\nEins=\xC3\x83\xC2\xA4\r\n"},
     // Big-endian with its mark, and either form without one, told by where
     // the zero bytes of the ASCII characters are.
     {"Utf16BeMitBom",
@@ -173,16 +144,19 @@ const KodierFall kKodierFaelle[] = {
      "Злотый",
      {"Bezeichnung", "Eins", "Zł"},
      Utf16(u"[Bezeichnung]\r\nEins=Zł\r\n", false, false)},
-    // A write that takes more zero bytes of ASCII than of the characters with
-    // a zero low byte would leave them telling no UTF-16: the file gets its mark.
-    {"Utf16OhneBomKipptWirdMitBom",
-     Utf16(u"[A]\r\nW=abcdef\r\nY=\u4E00\u4E00\u4E00\u4E00\r\n", false, false),
-     {"A", "Y"},
-     "\u4E00\u4E00\u4E00\u4E00",
-     {"A", "W", "1"},
-     Utf16(u"[A]\r\nW=1\r\nY=\u4E00\u4E00\u4E00\u4E00\r\n")},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, Kodierung, ::testing::ValuesIn(kKodierFaelle), test::NachName());
+
+// UTF-16 without a mark is told by the zero bytes of its ASCII characters;
+// a save that leaves too few of them to tell gives the file its mark, so that
+// it is still read as what it is.
+TEST_F(Feindlich, Utf16OhneBom_BehaeltErkennbarkeit) {
+    SchreibeBytes(Pfad(), Utf16(u"[B]\r\nEins=Злотый\r\nW=ЗЗЗЗЗЗЗЗЗЗЗЗЗЗЗЗЗЗЗЗ\r\n", false, false));
+    IniDatei ini(Pfad());
+    ini.Schreibe("B", "Eins", "\u4E00\u4E00\u4E00\u4E00\u4E00\u4E00\u4E00\u4E00");
+    EXPECT_EQ(ini.Lies("B", "Eins"), "\u4E00\u4E00\u4E00\u4E00\u4E00\u4E00\u4E00\u4E00");
+    EXPECT_EQ(LiesBytes(Pfad()).substr(0, 2), "\xFF\xFE");
+}
 
 // A file in an encoding that cannot be kept (UTF-32, or zero bytes that fit no
 // UTF-16) is not read, and a save leaves it as it is and says why.
@@ -195,6 +169,7 @@ TEST_F(Feindlich, UnbekannteKodierung_NichtGelesenUndNieBeschrieben) {
     const std::string faelle[] = {
         utf32,
         utf32.substr(4),
+        std::string("\xFF\xFE\0", 3),  // a save would make it look like UTF-32
         std::string("[Ansicht]\r\nW=5\0\0\r\n", 18),
         std::string("[A\0\0]\r\nW=5\r\n", 12),
     };

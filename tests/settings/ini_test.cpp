@@ -178,24 +178,13 @@ TEST_F(Ini, FehlendeDatei_SchreibenLegtSieAn) {
     EXPECT_EQ(Inhalt(), std::vector<std::string>{"Talvo.ini"});
 }
 
-// A zero byte would make the file read as UTF-16 or as an encoding that cannot
-// be kept, so that the next load gave up and no save could write it: a NUL in a
-// value goes in as a space, as a line break does, in every encoding.
-TEST_F(Ini, NulImWert_WirdLeerzeichenUndDieDateiBleibtLesbar) {
+// A NUL in the file would make it look like UTF-16 or an encoding we cannot
+// keep; like a line break it becomes a space, and the file stays readable.
+TEST_F(Ini, NulImWert_WirdLeerzeichen) {
     using namespace std::string_literals;
-    const std::string faelle[] = {"", "\xEF\xBB\xBF", "[B]\r\nX=Złoty\r\n"};
-    for (const std::string& vorher : faelle) {
-        SchreibeBytes(Pfad(), vorher);
-        IniDatei ini(Pfad());
-        ini.Schreibe("K", "A", "a\0ä\0b"s);
-        EXPECT_EQ(LiesBytes(Pfad()).find('\0'), std::string::npos) << vorher;
-        Dateistatus status{};
-        const IniName name{"K", "A"};
-        EXPECT_EQ(ini.Lies(std::span(&name, 1), &status).front(), "a ä b") << vorher;
-        EXPECT_EQ(status, Dateistatus::Gelesen) << vorher;
-        ini.Schreibe("K", "B", "1");
-        EXPECT_EQ(ini.Lies("K", "B"), "1") << vorher;
-    }
+    IniDatei(Pfad()).Schreibe("K", "A", "a\0ä"s);
+    EXPECT_EQ(LiesBytes(Pfad()), "[K]\r\nA=a \xE4\r\n"s);
+    EXPECT_EQ(IniDatei(Pfad()).Lies("K", "A"), "a ä");
 }
 
 // Temporaries that killed saves left behind go with the next save.

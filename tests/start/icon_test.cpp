@@ -13,7 +13,7 @@ namespace {
 
 // Up to 32 pixels the icon is drawn for its size: every pixel either belongs
 // to the sign or is transparent, no blurred edge; and the sign fills its square.
-TEST(IconKlein, HasNoHalfTransparentPixels) {
+TEST(IconKlein, KeineHalbdurchsichtigenPixel) {
     for (int s : {16, 22, 24, 32}) {
         const QImage bild = ww::icon::IconKlein(s);
         ASSERT_EQ(bild.size(), QSize(s, s));
@@ -37,7 +37,7 @@ TEST(IconKlein, HasNoHalfTransparentPixels) {
 // The Windows icon file is what the drawing code makes (cmake --build <build
 // dir> --target ww-bilder), with a 16 x 16 picture of its own for the small
 // icon, which Windows would otherwise shrink from the 32 x 32 one.
-TEST(IconDatei, HoldsTheDrawnPicturesAt32And16) {
+TEST(IconDatei, HaeltGezeichneteBilderIn32Und16) {
     QImageReader leser(QStringLiteral(WW_ICO));
     std::vector<QImage> bilder;
     do {

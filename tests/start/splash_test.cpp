@@ -17,7 +17,7 @@
 
 namespace {
 
-TEST(SplashForm, HasItsLayoutAndNames) {
+TEST(SplashForm, HatSeinenPlanUndSeineNamen) {
     ww::TSplashForm splash;
     EXPECT_EQ(splash.objectName(), "SplashForm");
     // What a desktop that lists it (a Wayland task bar) calls it.
@@ -34,7 +34,7 @@ TEST(SplashForm, HasItsLayoutAndNames) {
     EXPECT_EQ(splash.Image1->pixmap().size(), QSize(476, 73));
 }
 
-TEST(SplashForm, IsCentredOnTheScreen) {
+TEST(SplashForm, MittigAufDemBildschirm) {
     ww::TSplashForm splash;
     const QRect schirm = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(splash.x(), schirm.x() + (schirm.width() - 479) / 2);
@@ -43,7 +43,7 @@ TEST(SplashForm, IsCentredOnTheScreen) {
 
 // Raised outer bevel, lowered inner bevel, and the banner unscaled from the
 // top-left corner inside them, its last column and row cut off.
-TEST(SplashForm, PaintsBevelsAndBannerPixelExact) {
+TEST(SplashForm, MaltKantenUndBannerPixelgenau) {
     ww::TSplashForm splash;
     const QImage bild = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(bild.size(), QSize(479, 76));
@@ -62,14 +62,14 @@ TEST(SplashForm, PaintsBevelsAndBannerPixelExact) {
         EXPECT_EQ(bild.pixel(p.x, p.y), p.farbe) << "at " << p.x << "," << p.y;
     }
     // The banner as it comes ready-drawn; whether that is what the drawing
-    // code draws is Bilder.CommittedBannersAreTheDrawnOnes' question.
+    // code draws is Bilder.EingecheckteBannerSindDieGezeichneten' question.
     const QImage banner = QImage(QStringLiteral(":/bilder/banner.png"))
                               .convertToFormat(QImage::Format_RGB32)
                               .copy(0, 0, 475, 72);
     EXPECT_TRUE(ww::test::GleichesBild(banner, bild.copy(2, 2, 475, 72), "splash-banner"));
 }
 
-TEST(SplashForm, ZeigeSofortReturnsWithTheWindowExposed) {
+TEST(SplashForm, ZeigeSofortKehrtMitSichtbaremFensterZurueck) {
     ww::TSplashForm splash;
     splash.ZeigeSofort();
     EXPECT_TRUE(splash.isVisible());
@@ -81,7 +81,7 @@ TEST(SplashForm, ZeigeSofortReturnsWithTheWindowExposed) {
 // the drawing code makes, or a change to the one would not reach the other.
 // Its text comes from the installed Liberation fonts, whose versions blend
 // glyph edges differently: only those blends may differ.
-TEST(Bilder, CommittedBannersAreTheDrawnOnes) {
+TEST(Bilder, EingecheckteBannerSindDieGezeichneten) {
     for (const auto& [datei, dpr] : {std::pair{"banner", 1.0}, std::pair{"banner@2x", 2.0}}) {
         const QImage fertig = QImage(QStringLiteral(":/bilder/%1.png").arg(QLatin1String(datei)))
                                   .convertToFormat(QImage::Format_RGB32);
@@ -94,7 +94,7 @@ TEST(Bilder, CommittedBannersAreTheDrawnOnes) {
 }
 
 // The application icon: 32 x 32 in 16 colours, transparent around the sign.
-TEST(Bilder, IconHasSizeCornerAndColours) {
+TEST(Bilder, IconHatGroesseEckeUndFarben) {
     const QImage bild(QStringLiteral(":/bilder/icon.png"));
     ASSERT_FALSE(bild.isNull());
     EXPECT_EQ(bild.size(), QSize(32, 32));
@@ -118,7 +118,7 @@ void PrintTo(const BildZeile& z, std::ostream* os) {
 
 class Bild : public ::testing::TestWithParam<BildZeile> {};
 
-TEST_P(Bild, HasTheLayoutsSizeAtEveryScale) {
+TEST_P(Bild, GroesseDesPlansInJederSkala) {
     const BildZeile& z = GetParam();
     EXPECT_EQ(ww::Bildgroesse(z.bild), z.groesse);
     for (const qreal dpr : {1.0, 1.5, 2.0}) {
@@ -155,7 +155,7 @@ QRectF Umriss(ww::Bild bild, qreal dpr) {
 // high, the right one higher than wide; at scale 2 they are drawn with twice
 // the pixels, not enlarged from scale 1 (which would leave the same outline
 // but no finer steps on the slanted edges).
-TEST(Bilder, TrianglesPointDownAndRightAtEveryScale) {
+TEST(Bilder, DreieckeZeigenNachUntenUndRechtsInJederSkala) {
     for (const qreal dpr : {1.0, 1.5, 2.0}) {
         const QRectF u = Umriss(ww::Bild::DreieckUnten, dpr);
         const QRectF r = Umriss(ww::Bild::DreieckRechts, dpr);

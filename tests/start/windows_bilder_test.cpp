@@ -70,7 +70,7 @@ QImage LiesBmp(const QString& pfad, QString& fehler) {
 
 class Windowsbild : public testing::TestWithParam<WindowsBild> {};
 
-TEST_P(Windowsbild, IsTheDrawnPictureAtEveryScale) {
+TEST_P(Windowsbild, GezeichnetesBildInJederSkala) {
     const WindowsBild& b = GetParam();
     for (int skala = 1; skala <= b.hoechsteSkala; ++skala) {
         const QString datei = QStringLiteral(WW_WINDOWS_BILDER "/%1%2.bmp")

@@ -107,7 +107,7 @@ class Bild : public testing::TestWithParam<Fall> {};
 // Drawn into a box of its size at each scale: the right size in the right
 // place, opaque where the picture is, the background kept where it is
 // transparent and everywhere outside the box; the signs in the given colour.
-TEST_P(Bild, HasItsSizeAndPlaceAtEveryScale) {
+TEST_P(Bild, GroesseUndPlatzInJederSkala) {
     const Fall& f = GetParam();
     for (const UINT dpi : kDpis) {
         SCOPED_TRACE(testing::Message() << "dpi " << dpi);
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Alle, Bild, testing::ValuesIn(kFaelle),
 
 // A sign drawn again in another colour is drawn in that colour, at once and
 // after a size in between: the scaled pictures are kept per colour and size.
-TEST(Zeichen, TakesEachColourItIsGiven) {
+TEST(Zeichen, NimmtJedeGegebeneFarbe) {
     for (const UINT dpi : kDpis) {
         SCOPED_TRACE(testing::Message() << "dpi " << dpi);
         const int seite = Skaliert(16, dpi);
@@ -187,7 +187,7 @@ TEST(Zeichen, TakesEachColourItIsGiven) {
 
 // The "i" in its button, 23 x 18, shows its middle: the letter's dot and
 // foot inside, the spare rows above and below cut off.
-TEST(Zeichen, InfoShowsItsMiddleInTheButton) {
+TEST(Zeichen, InfoZeigtSeineMitteImKnopf) {
     for (const UINT dpi : {96u, 144u, 192u}) {
         SCOPED_TRACE(testing::Message() << "dpi " << dpi);
         const double s = dpi / 96.0;
@@ -208,7 +208,7 @@ TEST(Zeichen, InfoShowsItsMiddleInTheButton) {
 }
 
 // Nothing is drawn for no picture, or into a box of no size.
-TEST(Zeichen, NothingForNoPictureOrAnEmptyBox) {
+TEST(Zeichen, NichtsOhneBildOderBeiLeeremRahmen) {
     Leinwand l(32, 32);
     ASSERT_TRUE(l.Gut());
     ZeichneBild(l.Dc(), Bildinhalt::Keins, RECT{0, 0, 32, 32}, 96, RGB(255, 255, 0));
@@ -221,7 +221,7 @@ TEST(Zeichen, NothingForNoPictureOrAnEmptyBox) {
 // Drawing at ever new sizes, as on moving between monitors again and again,
 // keeps only a bounded number of scaled pictures; all else is freed. Wine
 // does not count GDI objects.
-TEST(Zeichen, KeepsABoundedNumberOfGdiObjects) {
+TEST(Zeichen, BegrenzteZahlAnGdiObjekten) {
     Leinwand l(200, 200);
     ASSERT_TRUE(l.Gut());
     auto gdiObjekte = [] { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); };

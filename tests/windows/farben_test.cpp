@@ -30,7 +30,7 @@ void Lesbar(const Fensterfarben& f) {
     EXPECT_GE(Kontrast(f.feldtext, f.feld), 4.5);
 }
 
-TEST(Farben, PlanColoursWithoutHighContrast) {
+TEST(Farben, PlanfarbenOhneHohenKontrast) {
     const Fensterfarben f = Farben(false);
     EXPECT_EQ(f.grund, RGB(230, 230, 230));
     // Silver ORed onto the light grey, as the layout draws the bands: no band shows.
@@ -39,7 +39,7 @@ TEST(Farben, PlanColoursWithoutHighContrast) {
 }
 
 // Under a dark high-contrast theme every text takes the theme's colours.
-TEST(Farben, HighContrastTakesTheSystemsColours) {
+TEST(Farben, HoherKontrastNimmtSystemfarben) {
     const std::array<int, 2> elemente{COLOR_WINDOW, COLOR_WINDOWTEXT};
     const std::array<COLORREF, 2> vorher{GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)};
     const std::array<COLORREF, 2> dunkel{RGB(0, 0, 0), RGB(255, 255, 0)};

@@ -14,7 +14,7 @@
 namespace ww::win32 {
 namespace {
 
-TEST(Fehlerbox, CaptionedWechselwerkWithAFullStopAboveEverythingAndModalToTheProgram) {
+TEST(Fehlerbox, TitelWechselwerk_PunktUeberAllemModalZumProgramm) {
     test::Eigner fenster;
     test::Boxen boxen;
     boxen.beobachtet = fenster.fenster;
@@ -35,7 +35,7 @@ TEST(Fehlerbox, CaptionedWechselwerkWithAFullStopAboveEverythingAndModalToThePro
     EXPECT_TRUE(IsWindowEnabled(fenster.fenster));
 }
 
-TEST(Adresse, GoesToTheHookWhileOneIsSet) {
+TEST(Adresse, GehtAnDenHakenSolangeEinerGesetztIst) {
     std::vector<std::string> gesehen;
     SetzeAdressoeffner([&](const std::string& a) { gesehen.push_back(a); });
     OeffneAdresse(nullptr, "mailto:");
@@ -43,7 +43,7 @@ TEST(Adresse, GoesToTheHookWhileOneIsSet) {
     EXPECT_EQ(gesehen, std::vector<std::string>{"mailto:"});
 }
 
-TEST(Splash, ARaisedPopupOfThePlansSizeInTheMiddleOfThePrimaryScreenUntilGone) {
+TEST(Splash, ErhabenesPopupInPlangroesseMittigAufDemHauptbildschirm) {
     HWND fenster = nullptr;
     {
         Splash splash(GetModuleHandleW(nullptr));
@@ -79,7 +79,7 @@ TEST(Splash, ARaisedPopupOfThePlansSizeInTheMiddleOfThePrimaryScreenUntilGone) {
     EXPECT_FALSE(IsWindow(fenster));
 }
 
-TEST(Zugang, NameDescriptionAndRoleReplaceTheClassesAndFollowChanges) {
+TEST(Zugang, NameBeschreibungUndRolleErsetzenKlassen_FolgenAenderungen) {
     test::Eigner fenster;
     HWND feld = CreateWindowExW(0, L"EDIT", L"12,5", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20,
                                 fenster.fenster, nullptr, GetModuleHandleW(nullptr), nullptr);

@@ -109,7 +109,7 @@ protected:
 
 // --- what it shows ---
 
-TEST_F(Info, OpensModalOnTopWithTheMainWindowsCurrenciesAndTheFocusOnTheCheckBox) {
+TEST_F(Info, OeffnetModalObenMitWaehrungenDesHauptfensters_FokusAufKontrollkaestchen) {
     Starte();
     Oeffne({[&](HWND d) {
         EXPECT_EQ(GetWindow(d, GW_OWNER), eigner.fenster);
@@ -162,7 +162,7 @@ TEST_F(Info, OpensModalOnTopWithTheMainWindowsCurrenciesAndTheFocusOnTheCheckBox
     EXPECT_TRUE(boxen.gesehen.empty());
 }
 
-TEST_F(Info, ShowsTheSavedCurrenciesAndChoice) {
+TEST_F(Info, ZeigtGespeicherteWaehrungenUndWahl) {
     FremdEingabe eingabe = kGespeichert;
     eingabe.ontop = true;
     SpeichereFremd(datei, eingabe, kDeutsch);
@@ -180,7 +180,7 @@ TEST_F(Info, ShowsTheSavedCurrenciesAndChoice) {
 
 // --- OK ---
 
-TEST_F(Info, OkStoresAndAppliesTheForeignCurrenciesAtOnce) {
+TEST_F(Info, OkSpeichertUndSetztFremdwaehrungenSofort) {
     Starte();
     Oeffne({[](HWND d) {
         Setze(d, "edFremd1", "Schweizer Franken");
@@ -204,7 +204,7 @@ TEST_F(Info, OkStoresAndAppliesTheForeignCurrenciesAtOnce) {
     EXPECT_TRUE(logik->ImmerOben());
 }
 
-TEST_F(Info, EnterSavesFromEveryControlAndEscClosesWithoutSaving) {
+TEST_F(Info, EnterSpeichertVonJedemElement_EscOhneSpeichern) {
     Starte();
     for (const char* feld : {"chbOnTop", "edFremd1", "edIso2", "edKurs3", "lURL", "sbOk"}) {
         Oeffne({[feld](HWND d) {
@@ -238,7 +238,7 @@ void PrintTo(const FalscherKurs& f, std::ostream* os) {
 
 class UngueltigerKurs : public Info, public ::testing::WithParamInterface<FalscherKurs> {};
 
-TEST_P(UngueltigerKurs, WritesNothingShowsTheErrorAboveAndKeepsTheDialogOpen) {
+TEST_P(UngueltigerKurs, SchreibtNichts_ZeigtFehlerDarueber_DialogBleibtOffen) {
     SpeichereFremd(datei, kGespeichert, kDeutsch);
     SpeichereAnsicht(datei, 2, 12, false, kDeutsch);
     const std::string vorher = Dateiinhalt();
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Felder, UngueltigerKurs,
 
 // A rate of 0 would divide by zero in every result; it is refused before
 // anything is written, and the dialog stays open.
-TEST_F(Info, ARateOfZeroIsRefusedAndTheDialogStaysOpen) {
+TEST_F(Info, KursNullAbgelehnt_DialogBleibtOffen) {
     SpeichereAnsicht(datei, 14, 12, false, kDeutsch);  // amounts are entered in foreign currency 1
     Starte();
     anzeige->Tippe(U"5");
@@ -306,7 +306,7 @@ TEST_F(Info, ARateOfZeroIsRefusedAndTheDialogStaysOpen) {
 
 // --- keyboard, links ---
 
-TEST_F(Info, TabGoesRowByRowThroughThePlansFocusOrder) {
+TEST_F(Info, TabGehtZeilenweiseDurchDieFokusfolge) {
     Starte();
     Oeffne({[](HWND d) {
                 std::vector<std::string_view> reihenfolge;
@@ -341,7 +341,7 @@ TEST_F(Info, TabGoesRowByRowThroughThePlansFocusOrder) {
             }});
 }
 
-TEST_F(Info, LinksOpenTheBanksSiteAndAnEmptyMailByClickAndSpace) {
+TEST_F(Info, LinksOeffnenBankseiteUndLeereMail_PerKlickUndLeertaste) {
     Starte();
     Oeffne({[](HWND d) {
                 Klicke(d, "lURL");
@@ -356,7 +356,7 @@ TEST_F(Info, LinksOpenTheBanksSiteAndAnEmptyMailByClickAndSpace) {
     EXPECT_FALSE(std::filesystem::exists(datei));
 }
 
-TEST_F(Info, EveryControlInTheFocusOrderHasAnAccessibleName) {
+TEST_F(Info, JedesElementDerFokusfolgeHatNamen) {
     Starte();
     Oeffne({[](HWND d) {
         for (std::string_view name : kInfoPlan.tabFolge) {
@@ -378,7 +378,7 @@ TEST_F(Info, EveryControlInTheFocusOrderHasAnAccessibleName) {
 
 // The tree an MSAA client walks holds what the Qt dialog's does: no line, no
 // emptied label, a name for everything.
-TEST_F(Info, ScreenReadersMeetNeitherTheLineNorTheEmptiedLabels) {
+TEST_F(Info, BildschirmleserTrifftWederLinieNochGeleerteLabels) {
     Starte();
     Oeffne({[](HWND d) {
         const std::vector<test::Zweig> baum = test::LiesZugangsbaum(d);
@@ -401,7 +401,7 @@ TEST_F(Info, ScreenReadersMeetNeitherTheLineNorTheEmptiedLabels) {
 
 class Anordnung : public Info, public ::testing::WithParamInterface<UINT> {};
 
-TEST_P(Anordnung, EveryControlSitsAtThePlansPlaceInThePlansFontAtTheDpi) {
+TEST_P(Anordnung, JedesElementAmPlatzUndInSchriftDesPlansBeiJederDpi) {
     Starte();
     const UINT dpi = GetParam();
     Oeffne({[dpi](HWND d) {
@@ -465,7 +465,7 @@ struct LageFall {
 
 class Platzierung : public Info, public ::testing::WithParamInterface<LageFall> {};
 
-TEST_P(Platzierung, CentredOnTheMainWindowAtItsTopOrHigherWhereTheScreenEnds) {
+TEST_P(Platzierung, MittigUeberDemHauptfenster_HoeherWoDerBildschirmEndet) {
     Starte();
     MONITORINFO info{};
     info.cbSize = sizeof info;
