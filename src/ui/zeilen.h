@@ -38,8 +38,7 @@ bool KopiertBeiDoppelklick(std::size_t index);
 
 // What a screen reader says for a result: "Euro, 51,13 EUR", as a bare number
 // says nothing about its currency. Empty while its currency has no name.
-std::string ErgebnisSprechname(std::string_view name, std::string_view text,
-                               std::string_view code);
+std::string ErgebnisSprechname(std::string_view name, std::string_view text, std::string_view code);
 
 // The row of a slot, or null for a slot without a row of its own.
 const Fensterzeile* ZeileDesSlots(int slot);

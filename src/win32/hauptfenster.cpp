@@ -282,9 +282,9 @@ void Hauptfenster::PasseLabelAn(HWND label) {
     if (e == nullptr || e->groesse == Groessenregel::Fest) return;
     const SIZE groesse = Textgroesse(label, SchriftFuer(e->schrift), Fenstertext(label));
     const RECT plan = Skaliert(e->lage, dpi_);
-    const Rechteck lage = Textlage({plan.left, plan.top, plan.right - plan.left,
-                                    plan.bottom - plan.top},
-                                   groesse.cx, e->groesse);
+    const Rechteck lage =
+        Textlage({plan.left, plan.top, plan.right - plan.left, plan.bottom - plan.top}, groesse.cx,
+                 e->groesse);
     // The old area is painted over with the window's background.
     RECT alt{};
     GetWindowRect(label, &alt);
