@@ -308,7 +308,7 @@ TEST_F(Hauptfenster, NachDemInfodialog_BetragHatDenFokus) {
     Oeffne();
     for (const bool ok : {true, false}) {
         const int vorher = anzeige->fokusAufBetrag;
-        anzeige->imDialog = [&] {
+        anzeige->imDialog = [&, ok, vorher] {
             EXPECT_EQ(anzeige->fokusAufBetrag, vorher);
             test::InfoAttrappe info;
             InfoLogik dialog(info, *logik);
@@ -326,7 +326,7 @@ TEST_F(Hauptfenster, NachDemInfodialog_ImmerObenNachDerGeltendenWahl) {
     SchreibeBytes(Pfad(), "[Ansicht]\r\nOntop=1\r\n");
     Oeffne();
     for (const bool ok : {true, false}) {
-        anzeige->imDialog = [&] {
+        anzeige->imDialog = [&, ok] {
             test::InfoAttrappe info;
             InfoLogik dialog(info, *logik);
             dialog.Zeige();
