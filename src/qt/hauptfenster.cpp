@@ -37,6 +37,7 @@
 #include "qt/zugang.h"
 #include "settings/einstellungen.h"
 #include "ui/lage.h"
+#include "ui/menue.h"
 #include "ui/zeilen.h"
 
 namespace ww {
@@ -272,7 +273,7 @@ void TfrmMain::ErzeugeMenue() {
     auto* gruppe = new QActionGroup(PopupMenu1);
     gruppe->setExclusive(true);
     auto eintrag = [this, gruppe](QMenu* menue, const Menueeintrag& e) {
-        QAction* aktion = menue->addAction(Text(e.text.empty() ? e.name : e.text));
+        QAction* aktion = menue->addAction(Text(Zeile(e).text));
         aktion->setObjectName(Text(e.name));
         aktion->setCheckable(true);
         gruppe->addAction(aktion);
@@ -282,7 +283,7 @@ void TfrmMain::ErzeugeMenue() {
         return aktion;
     };
     for (const Menueeintrag& e : kWaehrungsmenue) {
-        if (e.slot == 0) {
+        if (Zeile(e).trenner) {
             PopupMenu1->addSeparator()->setObjectName(Text(e.name));
             continue;
         }
@@ -302,7 +303,8 @@ void TfrmMain::ErzeugeMenue() {
 void TfrmMain::ErzeugeTasten() {
     QList<QKeyCombination> fensterTasten;
     for (const Tastenbelegung& t : kHauptfensterTasten) {
-        const QKeySequence folge = QKeySequence::fromString(Text(t.taste), QKeySequence::PortableText);
+        const QKeySequence folge =
+            QKeySequence::fromString(Text(t.taste), QKeySequence::PortableText);
         auto* aktion = new QAction(this);
         aktion->setShortcut(folge);
         aktion->setShortcutContext(Qt::WindowShortcut);
@@ -492,8 +494,7 @@ void TfrmMain::ZeigeWaehrungsknopf(Waehrungsknopf knopf, const std::string& code
     k->setAccessibleName(QString::fromStdString(zugName));
 }
 
-void TfrmMain::ZeigeFremdwaehrung(std::size_t n, const std::string& name,
-                                  const std::string& code) {
+void TfrmMain::ZeigeFremdwaehrung(std::size_t n, const std::string& name, const std::string& code) {
     lFremdIso[n]->SetzeText(QString::fromStdString(code));
     lFremdText[n]->SetzeText(QString::fromStdString(name));
 }

@@ -5,6 +5,7 @@
 
 #include "core/betrag.h"
 #include "settings/einstellungen.h"
+#include "ui/menue.h"
 #include "ui/zeilen.h"
 
 namespace ww {
@@ -87,9 +88,8 @@ void HauptfensterLogik::WendeFremdAn(const Einstellungen& e) {
         anzeige_.ZeigeFremdwaehrung(n, e.namen[n], e.iso[n]);
     }
     for (std::size_t n = 0; n < 3; ++n) {
-        // A name "-" becomes a separator line that cannot be picked.
-        const bool trenner = fremdNamen_[n] == "-";
-        anzeige_.ZeigeFremdMenueeintrag(n, trenner ? std::string() : fremdNamen_[n], trenner);
+        const Menuezeile z = FremdZeile(fremdNamen_[n]);
+        anzeige_.ZeigeFremdMenueeintrag(n, z.text, z.trenner);
     }
     immerOben_ = e.ontop;
 }
@@ -178,7 +178,8 @@ void HauptfensterLogik::BetragGeaendert() {
 void HauptfensterLogik::FeldEingefuegt(const std::string& vorher) {
     Sicher([this, &vorher] {
         long double wert = 0;
-        if (LiesBetrag(anzeige_.Betrag(), Betragsart::VomProgramm, stand_.trennzeichen, wert)) return;
+        if (LiesBetrag(anzeige_.Betrag(), Betragsart::VomProgramm, stand_.trennzeichen, wert))
+            return;
         anzeige_.SetzeBetrag(vorher);
         anzeige_.Piepe();
     });

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "ui/menue.h"
 #include "win32/kennungen.h"
 #include "win32/text.h"
 
@@ -12,19 +13,18 @@ namespace ww::win32 {
 
 void Hauptfenster::ErzeugeMenue() {
     menue_ = CreatePopupMenu();
-    for (const Menueeintrag& e : kWaehrungsmenue) {
-        if (e.slot == 0) {
-            AppendMenuW(menue_, MF_SEPARATOR, 0, nullptr);
+    const auto haenge = [](HMENU menue, const Menueeintrag& e) {
+        const Menuezeile z = Zeile(e);
+        if (z.trenner) {
+            AppendMenuW(menue, MF_SEPARATOR, 0, nullptr);
         } else {
-            AppendMenuW(menue_, MF_STRING, static_cast<UINT_PTR>(MenueKennung(e.slot)),
-                        Breit(e.text.empty() ? e.name : e.text).c_str());
+            AppendMenuW(menue, MF_STRING, static_cast<UINT_PTR>(MenueKennung(e.slot)),
+                        Breit(z.text).c_str());
         }
-    }
+    };
+    for (const Menueeintrag& e : kWaehrungsmenue) haenge(menue_, e);
     HMENU weitere = CreatePopupMenu();
-    for (const Menueeintrag& e : kWeitereMenue) {
-        AppendMenuW(weitere, MF_STRING, static_cast<UINT_PTR>(MenueKennung(e.slot)),
-                    Breit(e.text).c_str());
-    }
+    for (const Menueeintrag& e : kWeitereMenue) haenge(weitere, e);
     AppendMenuW(menue_, MF_POPUP, reinterpret_cast<UINT_PTR>(weitere),
                 Breit(kUntermenuetext).c_str());
 }
@@ -70,8 +70,8 @@ LRESULT Hauptfenster::Anker(HWND h, UINT m, WPARAM w, LPARAM l) {
             }
         }
         MarkiereImMenue(weitere);
-        TrackPopupMenuEx(menue_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, p.x, p.y,
-                         fenster_, nullptr);
+        TrackPopupMenuEx(menue_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, p.x, p.y, fenster_,
+                         nullptr);
         return 0;
     }
     return DefSubclassProc(h, m, w, l);
@@ -84,7 +84,7 @@ void Hauptfenster::ZeigeFremdMenueeintrag(std::size_t n, const std::string& text
 }
 void Hauptfenster::OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) {
     menueSlot_ = aktuellerSlot;
-    PostMessageW(Kind(aufrufer == Waehrungsknopf::Eingabe ? "Button1" : "Button2"), WM_RBUTTONUP,
-                 0, MAKELPARAM(0, 0));
+    PostMessageW(Kind(aufrufer == Waehrungsknopf::Eingabe ? "Button1" : "Button2"), WM_RBUTTONUP, 0,
+                 MAKELPARAM(0, 0));
 }
 }  // namespace ww::win32
