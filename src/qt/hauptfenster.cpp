@@ -520,24 +520,16 @@ void TfrmMain::ZeigeGroessenbild(bool erweitert, const std::string& zugName) {
     sbGroesse->setAccessibleName(QString::fromStdString(zugName));
 }
 
-void TfrmMain::OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) {
+void TfrmMain::OeffneMenue(Waehrungsknopf aufrufer, const Menuemarke& marke) {
     // The menu opens at the hidden button's top-left corner, just below the
     // currency button.
     QPushButton* anker = aufrufer == Waehrungsknopf::Eingabe ? Button1 : Button2;
-    QAction* markiert = nullptr;
-    for (const auto& [eintrag, slot] : menueEintraege_) {
-        const bool ist = slot == aktuellerSlot;
-        eintrag->setChecked(ist);
-        if (ist) markiert = eintrag;
-    }
+    for (const auto& [eintrag, slot] : menueEintraege_) eintrag->setChecked(slot == marke.haken);
     PopupMenu1->popup(anker->mapToGlobal(QPoint(0, 0)));
-    if (markiert == nullptr) return;
-    if (PopupMenu1->actions().contains(markiert)) {
-        PopupMenu1->setActiveAction(markiert);
-    } else {
-        // A further currency: the keys begin at its submenu.
-        PopupMenu1->setActiveAction(PopupMenu1->actions().constLast());
-    }
+    // The main menu's lines are the plan's items in order, then the submenu's entry.
+    const QList<QAction*> zeilen = PopupMenu1->actions();
+    if (marke.zeile >= 0 && marke.zeile < zeilen.size())
+        PopupMenu1->setActiveAction(zeilen[marke.zeile]);
 }
 
 void TfrmMain::OeffneInfo() {

@@ -122,7 +122,7 @@ private:
     void ZeigeFremdMenueeintrag(std::size_t n, const std::string& text, bool trenner) override;
     void SetzeHoehe(int aeussereHoehe) override;
     void ZeigeGroessenbild(bool erweitert, const std::string& zugName) override;
-    void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) override;
+    void OeffneMenue(Waehrungsknopf aufrufer, const Menuemarke& marke) override;
     void OeffneInfo() override;
     Fensterregie Regie() const override;
     void Piepe() override;

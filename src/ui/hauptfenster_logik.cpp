@@ -222,8 +222,11 @@ void HauptfensterLogik::KopiereAusgabe() {
 
 void HauptfensterLogik::KnopfGeklickt(Waehrungsknopf knopf) {
     aufrufer_ = knopf;
-    anzeige_.OeffneMenue(
-        knopf, knopf == Waehrungsknopf::Eingabe ? stand_.Eingabewaehrung : stand_.Ausgabewaehrung);
+    std::array<bool, 3> trenner{};
+    for (std::size_t n = 0; n < 3; ++n) trenner[n] = FremdZeile(fremdNamen_[n]).trenner;
+    const int slot =
+        knopf == Waehrungsknopf::Eingabe ? stand_.Eingabewaehrung : stand_.Ausgabewaehrung;
+    anzeige_.OeffneMenue(knopf, MarkeFuer(slot, trenner));
 }
 
 std::string HauptfensterLogik::KnopfName(Waehrungsknopf knopf, int slot) const {

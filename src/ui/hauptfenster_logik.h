@@ -13,6 +13,7 @@
 #include "core/umrechnung.h"
 #include "ui/betragsfeld.h"
 #include "ui/fensterregie.h"
+#include "ui/menue.h"
 #include "ui/plan.h"
 
 namespace ww {
@@ -45,8 +46,8 @@ public:
     virtual void SetzeHoehe(int aeussereHoehe) = 0;
     virtual void ZeigeGroessenbild(bool erweitert, const std::string& zugName) = 0;
     // Opens the currency menu below the caller's button with the caller's
-    // current currency marked.
-    virtual void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) = 0;
+    // current currency marked as `marke` says.
+    virtual void OeffneMenue(Waehrungsknopf aufrufer, const Menuemarke& marke) = 0;
     // Only called where the program keeps its window on top itself.
     virtual void SetzeImmerOben(bool an) = 0;
     virtual void OeffneInfo() = 0;
@@ -104,7 +105,7 @@ public:
     void Kopiere(std::size_t index);
     // A double click on the result at `index`: copies it where the plan says so.
     void ErgebnisDoppelklick(std::size_t index);
-    void KopiereAusgabe();            // Ctrl+C
+    void KopiereAusgabe();  // Ctrl+C
     void KnopfGeklickt(Waehrungsknopf knopf);
     void Gewaehlt(int slot);  // a choice from the currency menu
     void GroesseUmschalten();

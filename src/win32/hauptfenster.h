@@ -46,7 +46,7 @@ private:
     LRESULT Feld(HWND h, UINT m, WPARAM w, LPARAM l);
     LRESULT Anker(HWND h, UINT m, WPARAM w, LPARAM l);
     LRESULT Knopf(HWND h, UINT m, WPARAM w, LPARAM l);
-    void MarkiereImMenue(HMENU weitere);
+    void MarkiereImMenue();
 
     HWND Kind(std::string_view name) const;
     // A control of the plan's element, recorded for layout and sizing.
@@ -88,7 +88,7 @@ private:
     void ZeigeFremdMenueeintrag(std::size_t n, const std::string& text, bool trenner) override;
     void SetzeHoehe(int aeussereHoehe) override;
     void ZeigeGroessenbild(bool erweitert, const std::string& zugName) override;
-    void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) override;
+    void OeffneMenue(Waehrungsknopf aufrufer, const Menuemarke& marke) override;
     void SetzeImmerOben(bool an) override;
     void OeffneInfo() override;
     // Windows lets a program keep itself on top and place its windows.
@@ -129,8 +129,8 @@ private:
     HWND heiss_ = nullptr;     // the flat button under the mouse
     bool gezeigt_ = false;
     bool dialogOffen_ = false;
-    bool ohneBox_ = false;  // the session ends: errors are not shown
-    int menueSlot_ = 0;  // the caller's currency while the menu opens
+    bool ohneBox_ = false;   // the session ends: errors are not shown
+    Menuemarke menueMarke_;  // the caller's currency while the menu opens
     HauptfensterLogik logik_;
 };
 
