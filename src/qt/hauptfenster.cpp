@@ -566,4 +566,13 @@ void TfrmMain::Ansagen(const std::string& text) {
     Ansage(*this, QString::fromStdString(text));
 }
 
+void TfrmMain::ZeigeErgebnishinweis(std::size_t index, const std::string& text) {
+    ergebnisse_[index]->setToolTip(QString::fromStdString(text));
+}
+
+void TfrmMain::Nachreichen(std::function<void()> aufgabe) {
+    // Thread-safe; the event loop runs it, or drops it with the window.
+    QMetaObject::invokeMethod(this, std::move(aufgabe), Qt::QueuedConnection);
+}
+
 }  // namespace ww

@@ -64,13 +64,14 @@ Tastenwirkung FeldTaste(char32_t zeichen, const Feldzustand& feld, const Trennze
     std::string neu = Ersetzt(feld, Utf8(zeichen));
     const std::string_view dezimal = t.dezimal;
     const std::size_t komma = dezimal.empty() ? std::string::npos : neu.find(dezimal);
-    if (komma != std::string::npos && Zeichenzahl(neu) - Zeichenzahl(neu.substr(0, komma)) -
-                                              Zeichenzahl(dezimal) > 2) {
+    if (komma != std::string::npos &&
+        Zeichenzahl(neu) - Zeichenzahl(neu.substr(0, komma)) - Zeichenzahl(dezimal) > 2) {
         return Tastenwirkung::Piepen;
     }
     std::string rest = neu;
     if (!dezimal.empty()) {
-        for (std::size_t p = rest.find(dezimal); p != std::string::npos; p = rest.find(dezimal, p)) {
+        for (std::size_t p = rest.find(dezimal); p != std::string::npos;
+             p = rest.find(dezimal, p)) {
             rest.erase(p, dezimal.size());
         }
     }
