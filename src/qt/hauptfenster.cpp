@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -38,6 +40,7 @@
 #include "settings/einstellungen.h"
 #include "ui/lage.h"
 #include "ui/menue.h"
+#include "ui/tasten.h"
 #include "ui/zeilen.h"
 
 namespace ww {
@@ -301,20 +304,30 @@ void TfrmMain::ErzeugeMenue() {
 }
 
 void TfrmMain::ErzeugeTasten() {
-    QList<QKeyCombination> fensterTasten;
-    for (const Tastenbelegung& t : kHauptfensterTasten) {
-        const QKeySequence folge =
-            QKeySequence::fromString(Text(t.taste), QKeySequence::PortableText);
-        auto* aktion = new QAction(this);
-        aktion->setShortcut(folge);
-        aktion->setShortcutContext(Qt::WindowShortcut);
-        addAction(aktion);
-        const Befehl befehl = t.befehl;
-        connect(aktion, &QAction::triggered, this, [this, befehl] { logik_.Befehl(befehl); });
-        // Typed into the field, Ctrl+letter would be a control character for its filter.
-        if (folge[0].keyboardModifiers() & Qt::ControlModifier) fensterTasten << folge[0];
+    // The window's keys are seen before the control with the focus gets
+    // them, as the Windows window's message loop does: the field would take
+    // Ctrl+letter as a character.
+    qApp->installEventFilter(this);
+}
+
+bool TfrmMain::Fenstertaste(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    if (static_cast<QWidget*>(o)->window() != this) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    Tastendruck t;
+    if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F12) {
+        t.taste = "F" + std::to_string(k->key() - Qt::Key_F1 + 1);
+    } else if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
+        t.taste = std::string(1, static_cast<char>('A' + (k->key() - Qt::Key_A)));
     }
-    edWaehrung->UeberlasseTasten(fensterTasten);
+    const Qt::KeyboardModifiers m = k->modifiers();
+    t.strg = (m & Qt::ControlModifier) != 0;
+    t.umschalt = (m & Qt::ShiftModifier) != 0;
+    t.alt = (m & (Qt::AltModifier | Qt::MetaModifier)) != 0;
+    const std::optional<Befehl> befehl = BefehlFuer(t);
+    if (!befehl) return false;
+    logik_.Befehl(*befehl);
+    return true;
 }
 
 void TfrmMain::SetzeTrennzeichen(const Trennzeichen& t) {
@@ -410,6 +423,7 @@ void TfrmMain::showEvent(QShowEvent* e) {
 }
 
 bool TfrmMain::eventFilter(QObject* o, QEvent* e) {
+    if (Fenstertaste(o, e)) return true;
     // The window manager's frame is known only some time after the window
     // went on the screen, and it may be higher than the first placement
     // allowed for, which then left the title bar above the screen: place the

@@ -103,6 +103,8 @@ private:
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
     void ErzeugeTasten();
+    // A key of the window's commands, whatever control has the focus.
+    bool Fenstertaste(QObject* o, QEvent* e);
     void OeffneInfoDialog();
     // The window manager's frame around the window, once it is known; null before.
     QMargins Rahmen() const;

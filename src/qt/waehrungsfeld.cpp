@@ -84,10 +84,6 @@ void TCurrencyEdit::SetzeTastenhandler(Tastenhandler handler) {
     tastenhandler_ = std::move(handler);
 }
 
-void TCurrencyEdit::UeberlasseTasten(QList<QKeyCombination> tasten) {
-    fensterTasten_ = std::move(tasten);
-}
-
 QString TCurrencyEdit::Rohtext() const {
     return anzeige_ ? rohtext_ : text();
 }
@@ -154,14 +150,10 @@ void TCurrencyEdit::focusOutEvent(QFocusEvent* e) {
 
 bool TCurrencyEdit::event(QEvent* e) {
     // Keys that give a character belong to the filter, not to QLineEdit's own
-    // shortcuts (copy, paste, cut, undo, select all) or any other, unless the
-    // window has claimed them.
+    // shortcuts (copy, paste, cut, undo, select all) or any other; the
+    // window sees its own keys before the field does.
     if (e->type() == QEvent::ShortcutOverride) {
         const auto* taste = static_cast<QKeyEvent*>(e);
-        if (fensterTasten_.contains(taste->keyCombination())) {
-            e->ignore();
-            return true;
-        }
         if (!ZeichenDerTaste(taste).isEmpty()) {
             e->accept();
             return true;
