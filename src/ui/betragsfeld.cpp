@@ -1,5 +1,6 @@
 #include "ui/betragsfeld.h"
 
+#include "core/betrag.h"
 #include "core/utf8.h"
 
 namespace ww {
@@ -64,13 +65,14 @@ Tastenwirkung FeldTaste(char32_t zeichen, const Feldzustand& feld, const Trennze
     std::string neu = Ersetzt(feld, Utf8(zeichen));
     const std::string_view dezimal = t.dezimal;
     const std::size_t komma = dezimal.empty() ? std::string::npos : neu.find(dezimal);
-    if (komma != std::string::npos && Zeichenzahl(neu) - Zeichenzahl(neu.substr(0, komma)) -
-                                              Zeichenzahl(dezimal) > 2) {
+    if (komma != std::string::npos &&
+        Zeichenzahl(neu) - Zeichenzahl(neu.substr(0, komma)) - Zeichenzahl(dezimal) > 2) {
         return Tastenwirkung::Piepen;
     }
     std::string rest = neu;
     if (!dezimal.empty()) {
-        for (std::size_t p = rest.find(dezimal); p != std::string::npos; p = rest.find(dezimal, p)) {
+        for (std::size_t p = rest.find(dezimal); p != std::string::npos;
+             p = rest.find(dezimal, p)) {
             rest.erase(p, dezimal.size());
         }
     }
@@ -113,6 +115,37 @@ Tastenergebnis FeldTasteOhneFilter(char32_t zeichen, const Feldzustand& feld,
                                    const Trennzeichen& t) {
     zeichen = AlsDezimalzeichen(zeichen, t);
     return {FeldTaste(zeichen, feld, t), zeichen};
+}
+
+std::string Feldanzeige::Roh(std::string_view feldtext) const {
+    return gruppiert_ ? roh_ : std::string(feldtext);
+}
+
+std::optional<Feldbild> Feldanzeige::ZeigeRoh() {
+    if (!gruppiert_) return std::nullopt;
+    gruppiert_ = false;
+    return Feldbild{std::move(roh_), false, kMaxBetragslaenge};
+}
+
+std::optional<Feldbild> Feldanzeige::ZeigeGruppiert(std::string_view feldtext,
+                                                    const Trennzeichen& t) {
+    if (gruppiert_) return std::nullopt;
+    gruppiert_ = true;
+    roh_ = std::string(feldtext);
+    return Feldbild{BetragsAnzeige(roh_, t), true, std::nullopt};
+}
+
+std::optional<std::string> Feldanzeige::SetzeRoh(std::string_view roh, std::string_view feldtext,
+                                                 const Trennzeichen& t) {
+    if (roh == Roh(feldtext)) return std::nullopt;
+    if (!gruppiert_) return std::string(roh);
+    roh_ = std::string(roh);
+    return BetragsAnzeige(roh_, t);
+}
+
+std::optional<std::string> Feldanzeige::Neugruppiert(const Trennzeichen& t) const {
+    if (!gruppiert_) return std::nullopt;
+    return BetragsAnzeige(roh_, t);
 }
 
 }  // namespace ww

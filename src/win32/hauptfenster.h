@@ -119,10 +119,9 @@ private:
     std::array<std::string, 2> knopfCodes_;  // shown on sbEingabe, sbAusgabe
     bool erweitertBild_ = false;
     int aeussereHoehe_ = kErweitertHoehe;
-    // The amount field: the raw text while it has the focus; the grouped
-    // display otherwise, with the raw text kept here.
-    std::string rohtext_;
-    bool formatiert_ = false;
+    // Which picture the amount field shows; raw at the start, since the
+    // window gives the field the focus as it opens.
+    Feldanzeige feldanzeige_{false};
     bool stumm_ = false;  // own changes of the field's text are no edits
     HWND letzterFokus_ = nullptr;
     HWND vorKlick_ = nullptr;  // the focus before a click on a flat button
@@ -130,7 +129,7 @@ private:
     bool gezeigt_ = false;
     bool dialogOffen_ = false;
     bool ohneBox_ = false;  // the session ends: errors are not shown
-    int menueSlot_ = 0;  // the caller's currency while the menu opens
+    int menueSlot_ = 0;     // the caller's currency while the menu opens
     HauptfensterLogik logik_;
 };
 

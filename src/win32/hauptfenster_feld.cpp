@@ -18,8 +18,7 @@ std::size_t Zeichen(std::wstring_view text, std::size_t bis) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < bis && i < text.size(); ++i) {
         const auto z = static_cast<char16_t>(text[i]);
-        if (z < 0xDC00 || z >= 0xE000 || i == 0 ||
-            static_cast<char16_t>(text[i - 1]) < 0xD800 ||
+        if (z < 0xDC00 || z >= 0xE000 || i == 0 || static_cast<char16_t>(text[i - 1]) < 0xD800 ||
             static_cast<char16_t>(text[i - 1]) >= 0xDC00) {
             ++n;
         }
@@ -49,11 +48,10 @@ Feldzustand Hauptfenster::Feldstand() const {
 }
 
 void Hauptfenster::ZeigeFormat() {
-    if (formatiert_) return;
-    rohtext_ = Feldtext();
-    formatiert_ = true;
-    SendMessageW(feld_, EM_SETLIMITTEXT, 0, 0);  // the grouped display may be longer
-    SetzeFeldtext(BetragsAnzeige(rohtext_, logik_.Stand().trennzeichen));
+    const auto bild = feldanzeige_.ZeigeGruppiert(Feldtext(), logik_.Stand().trennzeichen);
+    if (!bild) return;
+    SendMessageW(feld_, EM_SETLIMITTEXT, 0, 0);
+    SetzeFeldtext(bild->text);
     RueckeNachRechts();
 }
 
@@ -71,8 +69,8 @@ void Hauptfenster::RueckeNachRechts() {
 }
 
 void Hauptfenster::ZeigeRoh() {
-    if (!formatiert_) return;
-    formatiert_ = false;
+    const auto bild = feldanzeige_.ZeigeRoh();
+    if (!bild) return;
     // Tab selects the whole text before the focus arrives; the raw text keeps
     // that, so that what is typed replaces it, as in any dialog.
     DWORD anfang = 0, ende = 0;
@@ -80,10 +78,10 @@ void Hauptfenster::ZeigeRoh() {
                  reinterpret_cast<LPARAM>(&ende));
     const bool alles = anfang == 0 && ende == static_cast<DWORD>(GetWindowTextLengthW(feld_));
     SendMessageW(feld_, EM_SETMARGINS, EC_USEFONTINFO, 0);
-    SetzeFeldtext(rohtext_);
+    SetzeFeldtext(bild->text);
     const LPARAM bis = alles ? -1 : GetWindowTextLengthW(feld_);
     SendMessageW(feld_, EM_SETSEL, alles ? 0 : static_cast<WPARAM>(bis), bis);
-    SendMessageW(feld_, EM_SETLIMITTEXT, kMaxBetragslaenge, 0);
+    SendMessageW(feld_, EM_SETLIMITTEXT, bild->grenze.value_or(0), 0);
 }
 
 void Hauptfenster::FeldEinfuegen() {
@@ -146,17 +144,17 @@ LRESULT Hauptfenster::Feld(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefSubclassProc(h, m, w, l);
 }
 std::string Hauptfenster::Betrag() const {
-    return formatiert_ ? rohtext_ : Feldtext();
+    return feldanzeige_.Roh(Feldtext());
 }
 
 void Hauptfenster::SetzeBetrag(const std::string& roh) {
-    if (roh == Betrag()) return;
-    if (formatiert_) {
-        rohtext_ = roh;
-        SetzeFeldtext(BetragsAnzeige(rohtext_, logik_.Stand().trennzeichen));
+    const bool gruppiert = feldanzeige_.Gruppiert();
+    const auto neu = feldanzeige_.SetzeRoh(roh, Feldtext(), logik_.Stand().trennzeichen);
+    if (!neu) return;
+    SetzeFeldtext(*neu);
+    if (gruppiert) {
         RueckeNachRechts();
     } else {
-        SetzeFeldtext(roh);
         // The cursor after the text, as typing would leave it.
         SendMessageW(feld_, EM_SETSEL, static_cast<WPARAM>(-1), -1);
         const int n = GetWindowTextLengthW(feld_);
