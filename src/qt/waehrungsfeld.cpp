@@ -137,21 +137,20 @@ void TCurrencyEdit::ZeigeFormat() {
     }
 }
 
-void TCurrencyEdit::ZeigeRoh() {
-    if (const auto bild = feldanzeige_.ZeigeRoh()) Zeige(*bild);
-}
-
 void TCurrencyEdit::focusInEvent(QFocusEvent* e) {
-    ZeigeRoh();
+    if (const auto bild = feldanzeige_.FokusErhalten()) Zeige(*bild);
     QLineEdit::focusInEvent(e);
 }
 
 void TCurrencyEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    // A menu or another application taking the input does not move the
-    // window's focus away from the field.
-    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) {
-        ZeigeFormat();
+    // A popup takes the input without moving the window's focus; the
+    // active window changes for a dialog and for another application alike.
+    const Fokusziel ziel = e->reason() == Qt::PopupFocusReason          ? Fokusziel::Menue
+                           : e->reason() == Qt::ActiveWindowFocusReason ? Fokusziel::AnderesFenster
+                                                                        : Fokusziel::Fenster;
+    if (const auto bild = feldanzeige_.FokusVerloren(ziel, text().toStdString(), trennzeichen_)) {
+        Zeige(*bild);
     }
 }
 

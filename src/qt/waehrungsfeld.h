@@ -81,7 +81,6 @@ protected:
 
 private:
     void Zeichen(QChar zeichen);
-    void ZeigeRoh();
     void ZeigeFormat();
     void SetzeRoh(const QString& text);
     void Zeige(const Feldbild& bild);

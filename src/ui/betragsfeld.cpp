@@ -135,6 +135,12 @@ std::optional<Feldbild> Feldanzeige::ZeigeGruppiert(std::string_view feldtext,
     return Feldbild{BetragsAnzeige(roh_, t), true, std::nullopt};
 }
 
+std::optional<Feldbild> Feldanzeige::FokusVerloren(Fokusziel ziel, std::string_view feldtext,
+                                                   const Trennzeichen& t) {
+    if (ziel != Fokusziel::Fenster) return std::nullopt;
+    return ZeigeGruppiert(feldtext, t);
+}
+
 std::optional<std::string> Feldanzeige::SetzeRoh(std::string_view roh, std::string_view feldtext,
                                                  const Trennzeichen& t) {
     if (roh == Roh(feldtext)) return std::nullopt;

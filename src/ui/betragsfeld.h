@@ -62,6 +62,13 @@ struct Feldbild {
     std::optional<std::size_t> grenze;  // none: no limit
 };
 
+// Where the focus went when the amount field lost it, as the front end sees it.
+enum class Fokusziel {
+    Fenster,         // another control of the same window: Tab, a click
+    Menue,           // a menu took the input; the window keeps its focus
+    AnderesFenster,  // another window, the program's own dialog or another program's
+};
+
 // Which of the two pictures the field shows, and the raw text behind the
 // grouped one. The front end reports the focus and the program's texts and
 // carries out the Feldbild it gets back; while the raw text shows, it is the
@@ -78,6 +85,13 @@ public:
     std::optional<Feldbild> ZeigeRoh();
     // The grouped picture of the field's raw text, when the raw one shows.
     std::optional<Feldbild> ZeigeGruppiert(std::string_view feldtext, const Trennzeichen& t);
+    // The field gets the focus: the raw picture, when the grouped one shows.
+    std::optional<Feldbild> FokusErhalten() { return ZeigeRoh(); }
+    // The field lost the focus: grouped only when the focus stays in the
+    // window, so that the field is as it was when a menu closes or the user
+    // comes back from another window.
+    std::optional<Feldbild> FokusVerloren(Fokusziel ziel, std::string_view feldtext,
+                                          const Trennzeichen& t);
     // The program sets the raw text: the text the field then holds, or none
     // when it is the raw text already.
     std::optional<std::string> SetzeRoh(std::string_view roh, std::string_view feldtext,

@@ -63,8 +63,7 @@ private:
     void Male(HDC dc);
     void ZeichneKnopf(const DRAWITEMSTRUCT& d);
     void Befehl(int kennung, int art, HWND kind);
-    void ZeigeFormat();
-    void ZeigeRoh();
+    void ZeigeFeld(const Feldbild& bild);  // carries out what the field's picture says
     void RueckeNachRechts();
     void SetzeFeldtext(const std::string& text);
     std::string Feldtext() const;

@@ -47,12 +47,24 @@ Feldzustand Hauptfenster::Feldstand() const {
     return {Schmal(text), a, Zeichen(text, ende) - a};
 }
 
-void Hauptfenster::ZeigeFormat() {
-    const auto bild = feldanzeige_.ZeigeGruppiert(Feldtext(), logik_.Stand().trennzeichen);
-    if (!bild) return;
-    SendMessageW(feld_, EM_SETLIMITTEXT, 0, 0);
-    SetzeFeldtext(bild->text);
-    RueckeNachRechts();
+void Hauptfenster::ZeigeFeld(const Feldbild& bild) {
+    if (bild.gruppiert) {
+        SendMessageW(feld_, EM_SETLIMITTEXT, 0, 0);
+        SetzeFeldtext(bild.text);
+        RueckeNachRechts();
+        return;
+    }
+    // Tab selects the whole text before the focus arrives; the raw text keeps
+    // that, so that what is typed replaces it, as in any dialog.
+    DWORD anfang = 0, ende = 0;
+    SendMessageW(feld_, EM_GETSEL, reinterpret_cast<WPARAM>(&anfang),
+                 reinterpret_cast<LPARAM>(&ende));
+    const bool alles = anfang == 0 && ende == static_cast<DWORD>(GetWindowTextLengthW(feld_));
+    SendMessageW(feld_, EM_SETMARGINS, EC_USEFONTINFO, 0);
+    SetzeFeldtext(bild.text);
+    const LPARAM bis = alles ? -1 : GetWindowTextLengthW(feld_);
+    SendMessageW(feld_, EM_SETSEL, alles ? 0 : static_cast<WPARAM>(bis), bis);
+    SendMessageW(feld_, EM_SETLIMITTEXT, bild.grenze.value_or(0), 0);
 }
 
 void Hauptfenster::RueckeNachRechts() {
@@ -66,22 +78,6 @@ void Hauptfenster::RueckeNachRechts() {
     const int frei = std::max(rand, static_cast<int>(innen.right - groesse.cx - rand - 1));
     SendMessageW(feld_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(frei, rand));
     InvalidateRect(feld_, nullptr, TRUE);
-}
-
-void Hauptfenster::ZeigeRoh() {
-    const auto bild = feldanzeige_.ZeigeRoh();
-    if (!bild) return;
-    // Tab selects the whole text before the focus arrives; the raw text keeps
-    // that, so that what is typed replaces it, as in any dialog.
-    DWORD anfang = 0, ende = 0;
-    SendMessageW(feld_, EM_GETSEL, reinterpret_cast<WPARAM>(&anfang),
-                 reinterpret_cast<LPARAM>(&ende));
-    const bool alles = anfang == 0 && ende == static_cast<DWORD>(GetWindowTextLengthW(feld_));
-    SendMessageW(feld_, EM_SETMARGINS, EC_USEFONTINFO, 0);
-    SetzeFeldtext(bild->text);
-    const LPARAM bis = alles ? -1 : GetWindowTextLengthW(feld_);
-    SendMessageW(feld_, EM_SETSEL, alles ? 0 : static_cast<WPARAM>(bis), bis);
-    SendMessageW(feld_, EM_SETLIMITTEXT, bild->grenze.value_or(0), 0);
 }
 
 void Hauptfenster::FeldEinfuegen() {
@@ -126,17 +122,21 @@ LRESULT Hauptfenster::Feld(HWND h, UINT m, WPARAM w, LPARAM l) {
             logik_.Einfuegen();
             return 0;
         case WM_SETFOCUS:
-            ZeigeRoh();
+            if (const auto bild = feldanzeige_.FokusErhalten()) ZeigeFeld(*bild);
             break;
         case WM_KILLFOCUS: {
-            // Another window or a menu taking the input leaves the field as it is.
+            // No window of this thread, or one outside the main window, gets
+            // the focus: another program's or the dialog. A menu leaves the
+            // focus where it is.
             const auto neu = reinterpret_cast<HWND>(w);
-            if (neu != nullptr && GetAncestor(neu, GA_ROOT) == fenster_) {
-                LRESULT r = DefSubclassProc(h, m, w, l);
-                ZeigeFormat();
-                return r;
-            }
-            break;
+            const Fokusziel ziel = neu != nullptr && GetAncestor(neu, GA_ROOT) == fenster_
+                                       ? Fokusziel::Fenster
+                                       : Fokusziel::AnderesFenster;
+            LRESULT r = DefSubclassProc(h, m, w, l);
+            const auto bild =
+                feldanzeige_.FokusVerloren(ziel, Feldtext(), logik_.Stand().trennzeichen);
+            if (bild) ZeigeFeld(*bild);
+            return r;
         }
         default:
             break;

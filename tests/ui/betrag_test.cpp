@@ -172,6 +172,25 @@ TEST(Feldanzeige, RohMitFokus_GruppiertOhne_RohtextBleibt) {
     EXPECT_TRUE(Feldanzeige().Gruppiert());
 }
 
+// Grouped only when the focus stays in the window: after a menu or a visit to
+// another window the user goes on typing where he was.
+TEST(Feldanzeige, GruppiertNurWennDerFokusImFensterBleibt) {
+    for (const Fokusziel ziel : {Fokusziel::Menue, Fokusziel::AnderesFenster}) {
+        Feldanzeige f(false);
+        EXPECT_FALSE(f.FokusVerloren(ziel, "1234,5", kDeDE));
+        EXPECT_FALSE(f.Gruppiert());
+        EXPECT_FALSE(f.FokusErhalten());  // nothing to switch back
+    }
+    Feldanzeige f(false);
+    const auto bild = f.FokusVerloren(Fokusziel::Fenster, "1234,5", kDeDE);
+    ASSERT_TRUE(bild);
+    EXPECT_EQ(bild->text, "1.234,50");
+    const auto zurueck = f.FokusErhalten();
+    ASSERT_TRUE(zurueck);
+    EXPECT_EQ(zurueck->text, "1234,5");
+    EXPECT_EQ(zurueck->grenze, kMaxBetragslaenge);
+}
+
 TEST(Feldanzeige, ProgrammtextGehtHinter_DieGruppierteAnzeige) {
     Feldanzeige f;
     EXPECT_FALSE(f.SetzeRoh("", "", kDeDE));  // no change
