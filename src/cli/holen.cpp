@@ -10,6 +10,7 @@
 #include "cli/betrag.h"
 #include "cli/konsole.h"
 #include "core/fehler.h"
+#include "kurse/ablegen.h"
 #include "kurse/datum.h"
 #include "kurse/quelle.h"
 #include "settings/ablage.h"
@@ -23,14 +24,6 @@ constexpr const char* kName = "wechselwerk-umrechnen: ";
 
 void Meldung(const std::string& text) {
     Schreibe(Kanal::Fehler, kName + text + "\n");
-}
-
-// The list's text with the user's decimal separator.
-std::string MitTrenner(std::string text, const Trennzeichen& t) {
-    if (const std::size_t punkt = text.find('.'); punkt != std::string::npos) {
-        text.replace(punkt, 1, t.dezimal);
-    }
-    return text;
 }
 
 }  // namespace
@@ -50,12 +43,7 @@ int HoleKurse(const Optionen& optionen, const Trennzeichen& t) {
         Meldung(std::string(f.what()) + "; nichts gespeichert");
         return 1;
     }
-    std::string quelle = kurse::kStandardAdresse;
-    if (optionen.quelle) {
-        quelle = *optionen.quelle;
-    } else if (std::optional<std::string> adresse = Kursadresse(ablage)) {
-        quelle = *adresse;
-    }
+    const std::string quelle = optionen.quelle ? *optionen.quelle : kurse::Kursquelle(ablage);
 
     const std::chrono::sys_days heute = kurse::Heute();
     const kurse::Geholt geholt = kurse::HoleKursliste(quelle, heute);
@@ -63,15 +51,9 @@ int HoleKurse(const Optionen& optionen, const Trennzeichen& t) {
         Meldung(Sichtbar(geholt.fehler) + "; nichts gespeichert");
         return 1;
     }
-    std::vector<Listenkurs> liste;
-    for (const kurse::Kurs& k : geholt.liste.kurse) liste.push_back({k.code, k.text, k.wert});
-
     Kursabgleich abgleich;
     try {
-        // As at the window's first start: the user's own file begins as a
-        // copy of the administrator's, whose currencies the rates are for.
-        RichteAblageEin(ablage);
-        abgleich = SpeichereKursliste(ablage.datei, kurse::IsoDatum(geholt.liste.stand), liste, t);
+        abgleich = kurse::SpeichereGeholt(ablage, geholt.liste, t);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& f) {
@@ -82,7 +64,7 @@ int HoleKurse(const Optionen& optionen, const Trennzeichen& t) {
     std::string aus = "Kurse vom " + kurse::DeutschesDatum(geholt.liste.stand) + " aus " +
                       Sichtbar(quelle) + " gespeichert\n";
     for (const Kursabgleich::Aenderung& a : abgleich.geaendert) {
-        aus += Sichtbar(a.code) + " " + MitTrenner(a.text, t) + " (bisher " +
+        aus += Sichtbar(a.code) + " " + kurse::MitTrenner(a.text, t) + " (bisher " +
                FormatAllgemein(a.bisher, 15, t) + ")\n";
     }
     if (abgleich.geaendert.empty()) aus += "Die Kurse der drei Fremdwährungen sind unverändert.\n";

@@ -302,7 +302,8 @@ void TfrmMain::ErzeugeMenue() {
 void TfrmMain::ErzeugeTasten() {
     QList<QKeyCombination> fensterTasten;
     for (const Tastenbelegung& t : kHauptfensterTasten) {
-        const QKeySequence folge = QKeySequence::fromString(Text(t.taste), QKeySequence::PortableText);
+        const QKeySequence folge =
+            QKeySequence::fromString(Text(t.taste), QKeySequence::PortableText);
         auto* aktion = new QAction(this);
         aktion->setShortcut(folge);
         aktion->setShortcutContext(Qt::WindowShortcut);
@@ -492,8 +493,7 @@ void TfrmMain::ZeigeWaehrungsknopf(Waehrungsknopf knopf, const std::string& code
     k->setAccessibleName(QString::fromStdString(zugName));
 }
 
-void TfrmMain::ZeigeFremdwaehrung(std::size_t n, const std::string& name,
-                                  const std::string& code) {
+void TfrmMain::ZeigeFremdwaehrung(std::size_t n, const std::string& name, const std::string& code) {
     lFremdIso[n]->SetzeText(QString::fromStdString(code));
     lFremdText[n]->SetzeText(QString::fromStdString(name));
 }
@@ -571,6 +571,15 @@ void TfrmMain::OeffneAdresse(const std::string& adresse) {
 
 void TfrmMain::Ansagen(const std::string& text) {
     Ansage(*this, QString::fromStdString(text));
+}
+
+void TfrmMain::ZeigeErgebnishinweis(std::size_t index, const std::string& text) {
+    ergebnisse_[index]->setToolTip(QString::fromStdString(text));
+}
+
+void TfrmMain::Nachreichen(std::function<void()> aufgabe) {
+    // Thread-safe; the event loop runs it, or drops it with the window.
+    QMetaObject::invokeMethod(this, std::move(aufgabe), Qt::QueuedConnection);
 }
 
 }  // namespace ww

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -131,6 +132,8 @@ private:
     std::optional<std::string> AusZwischenablage() override;
     void OeffneAdresse(const std::string& adresse) override;
     void Ansagen(const std::string& text) override;
+    void ZeigeErgebnishinweis(std::size_t index, const std::string& text) override;
+    void Nachreichen(std::function<void()> aufgabe) override;
 
     HauptfensterLogik logik_;
     bool gezeigt_ = false;

@@ -161,6 +161,11 @@ void TfrmInfo::ErzeugeSteuerelemente() {
     lFirma = findChild<QLabel*>(QStringLiteral("lFirma"));
     lMail = findChild<QLabel*>(QStringLiteral("lMail"));
     sbOk = findChild<QToolButton*>(QStringLiteral("sbOk"));
+    sbKurse = findChild<QToolButton*>(QStringLiteral("sbKurse"));
+    lKursstand = findChild<QLabel*>(QStringLiteral("lKursstand"));
+    lKursstand->setWordWrap(true);
+    // Alt+K comes with the caption's access key.
+    connect(sbKurse, &QToolButton::clicked, this, [this] { logik_.KurseHolen(); });
     static_cast<TTextLabel*>(lURL)->beiKlick = [this] { logik_.LinkGeklickt(); };
     static_cast<TTextLabel*>(lMail)->beiKlick = [this] { logik_.MailGeklickt(); };
     connect(sbOk, &QToolButton::clicked, this, [this] { logik_.Ok(); });
@@ -190,6 +195,11 @@ void TfrmInfo::keyPressEvent(QKeyEvent* e) {
     if (IstTaste(e, kInfoOkTaste)) {
         e->accept();
         logik_.Ok();
+        return;
+    }
+    if (IstTaste(e, kInfoKurseTaste)) {
+        e->accept();
+        logik_.KurseHolen();
         return;
     }
     if (IstTaste(e, kInfoSchliessenTaste)) {
@@ -247,6 +257,11 @@ void TfrmInfo::Schliessen() {
 
 void TfrmInfo::OeffneAdresse(const std::string& adresse) {
     OeffneUrl(QUrl(QString::fromStdString(adresse)));
+}
+
+void TfrmInfo::ZeigeKursstand(const std::string& text) {
+    lKursstand->setText(QString::fromStdString(text));
+    lKursstand->setAccessibleDescription(lKursstand->text());
 }
 
 void TfrmInfo::ZeigeFehler(const std::string& meldung) {

@@ -23,7 +23,7 @@ class TfrmInfo : public QDialog, private InfoAnzeige {
     Q_OBJECT
 public:
     static constexpr int kBreite = 299;
-    static constexpr int kHoehe = 331;
+    static constexpr int kHoehe = 366;
 
     // Owned by the main window, whose currencies it reads when shown and
     // writes back on OK. Enter is the OK, Esc closes without saving.
@@ -48,6 +48,7 @@ private:
     void Schliessen() override;
     void OeffneAdresse(const std::string& adresse) override;
     void ZeigeFehler(const std::string& meldung) override;
+    void ZeigeKursstand(const std::string& text) override;
 
     InfoLogik logik_;
     QCheckBox* chbOnTop = nullptr;
@@ -58,6 +59,8 @@ private:
     QLabel* lFirma = nullptr;
     QLabel* lMail = nullptr;
     QToolButton* sbOk = nullptr;
+    QToolButton* sbKurse = nullptr;
+    QLabel* lKursstand = nullptr;
 };
 
 }  // namespace ww

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     }
 
     ww::TfrmMain frmMain(ablage.datei);
+    frmMain.Logik().SetzeVerwalterdatei(ablage.verwalter);
     frmMain.show();
     // Only now: closing the splash would leave the main window to come. Until
     // here a signal ends the program at once, with nothing to save yet.

@@ -369,8 +369,27 @@ void SpeichereAnsicht(const std::filesystem::path& datei, int w, int a, bool max
     auftrag.Schreibe(datei);
 }
 
+namespace {
+
+// The whole list as its key holds it: "USD 1.0412 JPY 163.79 …".
+std::string Listentext(const std::vector<Listenkurs>& liste) {
+    std::string text;
+    for (const Listenkurs& k : liste) {
+        if (!text.empty()) text += ' ';
+        text += k.code;
+        text += ' ';
+        text += k.text;
+    }
+    if (text.size() > kMaxWert) {
+        throw Fehler("Die Kursliste hat zu viele Währungen für die Einstellungsdatei");
+    }
+    return text;
+}
+
+}  // namespace
+
 void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
-                    const Trennzeichen& t, Unhaltbar unhaltbar) {
+                    const Trennzeichen& t, Unhaltbar unhaltbar, const Geholteliste* geholt) {
     // Every rate is checked before anything is written.
     const auto& texte = eingabe.kursTexte;
     std::string eins = Wiederlesbar(Kurs(ParseZahl(texte[0], t), texte[0]), t);
@@ -390,10 +409,29 @@ void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eing
     for (std::size_t i = 0; i < 3; ++i)
         auftrag.Text(Nr(kNameEins + i), eingabe.namen[i], unhaltbar);
     auftrag.Wahrheitswert(kOntop, eingabe.ontop);
+    // A list fetched in the dialog is saved with it; a field that still
+    // shows that list's text for its code keeps the exact rate.
+    const bool neueListe = geholt != nullptr;
+    if (neueListe) {
+        auftrag.Text(kStand, geholt->stand);
+        auftrag.Text(kListe, Listentext(geholt->liste));
+    }
     // A fetched rate stays exact only while its field still shows the list's
     // text for the same code; a rate typed over it wins, even an equal one.
     const auto quelle = IniDatei(datei).Lies(std::span(kSchluessel).subspan(kQuelleKurs1, 3));
     for (std::size_t n = 0; n < 3; ++n) {
+        if (neueListe) {
+            const std::string code = AsciiGross(eingabe.iso[n]);
+            const auto k = std::find_if(geholt->liste.begin(), geholt->liste.end(),
+                                        [&](const Listenkurs& l) { return l.code == code; });
+            std::string punkt = texte[n];
+            const std::size_t p = t.dezimal.empty() ? punkt.npos : punkt.find(t.dezimal);
+            if (p != punkt.npos)
+                punkt = punkt.substr(0, p) + "." + punkt.substr(p + t.dezimal.size());
+            const bool gleich = k != geholt->liste.end() && punkt == k->text;
+            auftrag.Text(Nr(kQuelleKurs1 + n), gleich ? code + " " + k->text : std::string());
+            continue;
+        }
         if (!quelle[n] || quelle[n]->empty()) continue;
         const std::optional<Listenkurs> k = LiesQuellkurs(quelle[n]);
         std::string punkt = texte[n];
@@ -426,18 +464,8 @@ Kursabgleich SpeichereKursliste(const std::filesystem::path& datei, const std::s
         if (alt.kurse[n] != k->wert)
             abgleich.geaendert.push_back({n, alt.iso[n], alt.kurse[n], k->text});
     }
-    std::string text;
-    for (const Listenkurs& k : liste) {
-        if (!text.empty()) text += ' ';
-        text += k.code;
-        text += ' ';
-        text += k.text;
-    }
-    if (text.size() > kMaxWert) {
-        throw Fehler("Die Kursliste hat zu viele Währungen für die Einstellungsdatei");
-    }
     auftrag.Text(kStand, stand);
-    auftrag.Text(kListe, std::move(text));
+    auftrag.Text(kListe, Listentext(liste));
     auftrag.Schreibe(datei);
     return abgleich;
 }

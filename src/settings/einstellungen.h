@@ -68,6 +68,13 @@ struct FremdEingabe {
     bool ontop = false;
 };
 
+// A list fetched in the dialog, dated `stand` (JJJJ-MM-TT), that its OK saves
+// with the rest.
+struct Geholteliste {
+    std::string stand;
+    std::vector<Listenkurs> liste;
+};
+
 // A typed rate that is a number but no rate (zero, negative, a denormal):
 // "'%s' ist kein gültiger Kurs (er muss größer als 0 sein)".
 class KursFehler : public Fehler {
@@ -81,8 +88,11 @@ public:
 // file. Throws SchreibFehler; the file then stays as it was.
 // `unhaltbar` says what becomes of codes and names that the file's encoding
 // cannot hold; with Unhaltbar::Fehler, NichtHaltbarFehler names them all.
+// With `geholt`, that list is saved too, and each field that still shows its
+// text for the field's code keeps that exact rate.
 void SpeichereFremd(const std::filesystem::path& datei, const FremdEingabe& eingabe,
-                    const Trennzeichen& t, Unhaltbar unhaltbar = Unhaltbar::Fragezeichen);
+                    const Trennzeichen& t, Unhaltbar unhaltbar = Unhaltbar::Fragezeichen,
+                    const Geholteliste* geholt = nullptr);
 
 // What saving a fetched list did to the three foreign currencies.
 struct Kursabgleich {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/betrag.h"
+#include "kurse/datum.h"
 #include "settings/einstellungen.h"
 #include "ui/zeilen.h"
 
@@ -34,7 +35,11 @@ bool Erlaubt(char32_t z, const Trennzeichen& t) {
 
 HauptfensterLogik::HauptfensterLogik(HauptfensterAnzeige& anzeige,
                                      std::filesystem::path einstellungen, const Trennzeichen& t)
-    : anzeige_(anzeige), einstellungen_(std::move(einstellungen)) {
+    : anzeige_(anzeige),
+      einstellungen_(std::move(einstellungen)),
+      holer_(kurse::HoleKursliste),
+      heute_(kurse::Heute),
+      abruf_([this](std::function<void()> f) { anzeige_.Nachreichen(std::move(f)); }, holer_) {
     stand_.trennzeichen = t;
     ergebnisse_.fill("0,00");
 }
@@ -92,6 +97,10 @@ void HauptfensterLogik::WendeFremdAn(const Einstellungen& e) {
         anzeige_.ZeigeFremdMenueeintrag(n, trenner ? std::string() : fremdNamen_[n], trenner);
     }
     immerOben_ = e.ontop;
+    listenTexte_ = e.listenText;
+    kursstand_ = e.stand;
+    automatisch_ = e.automatisch;
+    ZeigeKurshinweise();
 }
 
 void HauptfensterLogik::BenenneErgebnisse() {
@@ -110,6 +119,7 @@ void HauptfensterLogik::Zeige() {
     ZeigeGroessenbild();
     anzeige_.Ansagen(MitEinsatz(kAnsagen.start, Sprechname(stand_.Eingabewaehrung),
                                 Sprechname(stand_.Ausgabewaehrung)));
+    KurseBeimStart();
 }
 
 void HauptfensterLogik::SetzeTrennzeichen(const Trennzeichen& t) {
@@ -290,10 +300,14 @@ void HauptfensterLogik::Befehl(ww::Befehl befehl) {
             return KopiereAusgabe();
         case Befehl::Einfuegen:
             return Einfuegen();
+        case Befehl::Kurse:
+            return KurseHolen();
     }
 }
 
 void HauptfensterLogik::Schliessen() {
+    // A fetch still running is left to end by itself; its list is not saved.
+    abruf_.Verwirf();
     Sicher([this] {
         SpeichereAnsicht(einstellungen_, stand_.Eingabewaehrung, stand_.Ausgabewaehrung,
                          Erweitert(), stand_.trennzeichen);

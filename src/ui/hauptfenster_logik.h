@@ -5,14 +5,17 @@
 // Each front end implements the display; the window's events come back as
 // calls of HauptfensterLogik.
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/umrechnung.h"
 #include "ui/betragsfeld.h"
 #include "ui/fensterregie.h"
+#include "ui/kursabruf.h"
 #include "ui/plan.h"
 
 namespace ww {
@@ -62,6 +65,11 @@ public:
     virtual void OeffneAdresse(const std::string& adresse) = 0;
     // Gives a screen reader a text to speak.
     virtual void Ansagen(const std::string& text) = 0;
+    // The tool tip of the result at `index`.
+    virtual void ZeigeErgebnishinweis(std::size_t index, const std::string& text) = 0;
+    // Runs `aufgabe` on the window's thread later, after the events already
+    // waiting. Called from any thread; never waits for the window.
+    virtual void Nachreichen(std::function<void()> aufgabe) = 0;
 
 protected:
     ~HauptfensterAnzeige() = default;
@@ -104,13 +112,32 @@ public:
     void Kopiere(std::size_t index);
     // A double click on the result at `index`: copies it where the plan says so.
     void ErgebnisDoppelklick(std::size_t index);
-    void KopiereAusgabe();            // Ctrl+C
+    void KopiereAusgabe();  // Ctrl+C
     void KnopfGeklickt(Waehrungsknopf knopf);
     void Gewaehlt(int slot);  // a choice from the currency menu
     void GroesseUmschalten();
     void LogoGeklickt();
     void InfoGeklickt();
     void Befehl(ww::Befehl befehl);
+    // F5: fetches the rates from the settings' source on a thread of its own;
+    // on success saves them, applies them and computes the results anew. The
+    // screen reader hears the outcome, a failure is shown.
+    void KurseHolen();
+    // The fetch at the start that [Kursquelle] Automatisch asks for, when the
+    // saved rates are more than a day old; a failure is only said.
+    void KurseBeimStart();
+    bool HoltKurse() const { return abruf_.Laeuft(); }
+    // The source of the rates: as the administrator's file, then the user's, name it.
+    std::string Kursquelle() const;
+    void SetzeVerwalterdatei(std::filesystem::path verwalter) { verwalter_ = std::move(verwalter); }
+    // The fetch and the day, for tests; kurse::HoleKursliste and today's otherwise.
+    void SetzeKursholer(Kursholer holer, std::function<std::chrono::sys_days()> heute);
+    const Kursholer& Holer() const { return holer_; }
+    std::chrono::sys_days Heute() const { return heute_(); }
+    // The list's texts of the foreign rates in use (empty: typed by hand), and
+    // the list's date, JJJJ-MM-TT; empty: none.
+    const std::array<std::string, 3>& Listentexte() const { return listenTexte_; }
+    const std::string& Kursstand() const { return kursstand_; }
     // The view is saved; an unwritable file is reported and the window closes all the same.
     void Schliessen();
     // Switches the window's stay-on-top style where the program can; where
@@ -141,6 +168,9 @@ private:
     template <class F>
     void Sicher(F&& rumpf);
     void WendeFremdAn(const Einstellungen& e);
+    void ZeigeKurshinweise();
+    void StarteAbruf(bool still);
+    void KurseGeholt(const kurse::Geholt& geholt, bool still);
     void BenenneErgebnisse();
     void ZeigeWaehrung(Waehrungsknopf knopf, int slot);
     void ZeigeGroessenbild();
@@ -165,6 +195,14 @@ private:
     bool stillBeiAenderung_ = false;
     int aeussereHoehe_ = kErweitertHoehe;
     Waehrungsknopf aufrufer_ = Waehrungsknopf::Ausgabe;
+    std::array<std::string, 3> listenTexte_;
+    std::string kursstand_;
+    bool automatisch_ = false;
+    std::filesystem::path verwalter_;
+    Kursholer holer_;
+    std::function<std::chrono::sys_days()> heute_;
+    // Last, so that it goes first: a fetch's outcome never meets a half-gone window.
+    Kursabruf abruf_;
 };
 
 }  // namespace ww

@@ -3,9 +3,12 @@
 // what its OK saves and applies, where its links lead.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "kurse/kursliste.h"
 #include "settings/einstellungen.h"
+#include "ui/kursabruf.h"
 
 namespace ww {
 
@@ -27,6 +30,9 @@ public:
     virtual void Schliessen() = 0;
     virtual void OeffneAdresse(const std::string& adresse) = 0;
     virtual void ZeigeFehler(const std::string& meldung) = 0;
+    // The line below the text: where the rates come from, how old they are,
+    // which were typed by hand, or how a fetch went.
+    virtual void ZeigeKursstand(const std::string& text) = 0;
 
 protected:
     ~InfoAnzeige() = default;
@@ -47,10 +53,21 @@ public:
     void Ok();
     void LinkGeklickt();
     void MailGeklickt();
+    // "Kurse holen", F5: fetches the rates on a thread of its own and fills
+    // the rate fields of the codes the list holds; OK saves them, closing
+    // without OK drops them. The dialog says the outcome, and so does the
+    // screen reader.
+    void KurseHolen();
+    bool HoltKurse() const { return abruf_.Laeuft(); }
 
 private:
+    void KurseGeholt(const kurse::Geholt& geholt);
+
     InfoAnzeige& anzeige_;
     HauptfensterLogik& hauptfenster_;
+    std::optional<kurse::Kursliste> geholt_;  // fetched here, saved by OK
+    // Last, so that it goes first: a fetch's outcome never meets a half-gone dialog.
+    Kursabruf abruf_;
 };
 
 // What the user is told when codes or names hold characters that the

@@ -86,7 +86,7 @@ constexpr std::array<Element, 13> kHauptfensterElemente{{
 constexpr std::array<std::string_view, 7> kHauptfensterTabFolge{
     "Button1", "edWaehrung", "sbEingabe", "sbAusgabe", "sbGroesse", "sbInfo", "Button2"};
 
-constexpr std::array<Element, 9> kInfoElemente{{
+constexpr std::array<Element, 11> kInfoElemente{{
     {.name = "chbOnTop",
      .art = Elementart::Kontrollkasten,
      .lage = {10, 12, 159, 17},
@@ -142,24 +142,45 @@ constexpr std::array<Element, 9> kInfoElemente{{
      .schrift = {"Arial", 15, true},
      .text = "OK",
      .zugBeschreibung = "Speichert die Fremdwährungen und schließt (Enter)"},
+    // One more row below the rest: the fetch and what the rates are.
+    {.name = "sbKurse",
+     .art = Elementart::FlacherKnopf,
+     .lage = {8, 336, 84, 22},
+     .schrift = {"Arial", 12, true},
+     .text = "&Kurse holen",
+     .zugBeschreibung = "Holt die Referenzkurse der Europäischen Zentralbank in die Kursfelder; "
+                        "OK speichert sie (F5, Alt+K)"},
+    {.name = "lKursstand",
+     .art = Elementart::Label,
+     .lage = {98, 333, 193, 30},
+     .schrift = {"Arial", 12},
+     .zugName = "Stand der Kurse"},
 }};
-constexpr std::array<std::string_view, 12> kInfoTabFolge{
-    "chbOnTop", "edFremd1", "edIso1", "edKurs1", "edFremd2", "edIso2",
-    "edKurs2",  "edFremd3", "edIso3", "edKurs3", "lURL",     "sbOk"};
+constexpr std::array<std::string_view, 13> kInfoTabFolge{
+    "chbOnTop", "edFremd1", "edIso1",  "edKurs1", "edFremd2", "edIso2", "edKurs2",
+    "edFremd3", "edIso3",   "edKurs3", "sbKurse", "lURL",     "sbOk"};
 
 constexpr std::array<Element, 2> kSplashElemente{{
     {.name = "Panel1", .art = Elementart::Panel, .lage = {0, 0, 479, 76}},
-    {.name = "Image1", .art = Elementart::Bild, .lage = {2, 2, 475, 72}, .bild = Bildinhalt::Banner},
+    {.name = "Image1",
+     .art = Elementart::Bild,
+     .lage = {2, 2, 475, 72},
+     .bild = Bildinhalt::Banner},
 }};
 
 }  // namespace
 
-const Fensterplan kHauptfensterPlan{"frmMain",           322, 355, {"MS Sans Serif", 13},
-                                    {240, 251, 255},     "xxx", kHauptfensterElemente,
+const Fensterplan kHauptfensterPlan{"frmMain",
+                                    322,
+                                    355,
+                                    {"MS Sans Serif", 13},
+                                    {240, 251, 255},
+                                    "xxx",
+                                    kHauptfensterElemente,
                                     kHauptfensterTabFolge};
-const Fensterplan kInfoPlan{"frmInfo",   299, 331, {"MS Sans Serif", 13}, {0, 0, 255}, "xxx",
-                            kInfoElemente, kInfoTabFolge};
-const Fensterplan kSplashPlan{"SplashForm", 479, 76, {"MS Sans Serif", 13}, {192, 192, 192}, "",
+const Fensterplan kInfoPlan{"frmInfo",   299,   366,           {"MS Sans Serif", 13},
+                            {0, 0, 255}, "xxx", kInfoElemente, kInfoTabFolge};
+const Fensterplan kSplashPlan{"SplashForm",    479, 76, {"MS Sans Serif", 13}, {192, 192, 192}, "",
                               kSplashElemente, {}};
 
 const Element& PlanElement(const Fensterplan& plan, std::string_view name) {
@@ -261,13 +282,14 @@ const std::array<Menueeintrag, 9> kWeitereMenue{{
     {"Bulgarien", "Bulg. Lew", 25},
 }};
 
-const std::array<Tastenbelegung, 6> kHauptfensterTasten{{
+const std::array<Tastenbelegung, 7> kHauptfensterTasten{{
     {"F1", Befehl::Info},
     {"F2", Befehl::Groesse},
     {"F4", Befehl::MenueEingabe},
     {"Shift+F4", Befehl::MenueAusgabe},
     {"Ctrl+C", Befehl::Kopieren},
     {"Ctrl+V", Befehl::Einfuegen},
+    {"F5", Befehl::Kurse},
 }};
 
 const Ansagetexte kAnsagen{
@@ -313,6 +335,10 @@ std::string AdresseOhneSchema() {
 
 std::string LogoHinweis() {
     return AdresseOhneSchema() + " im Standardbrowser öffnen";
+}
+
+std::string_view ErgebnisHinweis() {
+    return kErgebnisHinweis;
 }
 
 }  // namespace ww

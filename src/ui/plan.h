@@ -61,7 +61,7 @@ struct Element {
     Groessenregel groesse = Groessenregel::Fest;
     Bildinhalt bild = Bildinhalt::Keins;
     bool sichtbar = true;
-    int maxLaenge = 0;  // text fields; 0 for none
+    int maxLaenge = 0;                 // text fields; 0 for none
     std::optional<Farbe> textfarbe{};  // none: the window's
 };
 
@@ -101,7 +101,9 @@ struct Zeilenplan {
     Element code;
 };
 Zeilenplan ZeilenElemente(std::size_t zeile, std::string_view name, std::string_view code);
-inline constexpr Rechteck BandLage(int y) { return {8, y, 305, 17}; }
+inline constexpr Rechteck BandLage(int y) {
+    return {8, y, 305, 17};
+}
 
 // The info dialog's three rows of name, code and rate fields.
 inline constexpr std::array<int, 3> kInfoZeilenY{38, 64, 90};
@@ -129,16 +131,19 @@ extern const std::array<Menueeintrag, 9> kWeitereMenue;
 inline constexpr std::size_t kErsterFremdeintrag = 14;  // index of Fremd1, after the separator
 
 // The window's commands and the keys that give them, whatever has the focus.
-enum class Befehl { Info, Groesse, MenueEingabe, MenueAusgabe, Kopieren, Einfuegen };
+enum class Befehl { Info, Groesse, MenueEingabe, MenueAusgabe, Kopieren, Einfuegen, Kurse };
 struct Tastenbelegung {
     std::string_view taste;  // portable text form: "F4", "Shift+F4", "Ctrl+C"
     Befehl befehl;
 };
-extern const std::array<Tastenbelegung, 6> kHauptfensterTasten;
+extern const std::array<Tastenbelegung, 7> kHauptfensterTasten;
 // In the info dialog Enter is the OK from wherever the focus is, Esc closes
 // without saving; the text fields read the other keys.
 inline constexpr std::string_view kInfoOkTaste = "Return";
 inline constexpr std::string_view kInfoSchliessenTaste = "Esc";
+// The dialog's "Kurse holen": by F5, as in the main window, or by its access key.
+inline constexpr std::string_view kInfoKurseTaste = "F5";
+inline constexpr std::string_view kInfoKurseKuerzel = "Alt+K";
 
 // What a screen reader is told, with "%1" and "%2" filled in.
 struct Ansagetexte {
@@ -158,5 +163,7 @@ std::string MitEinsatz(std::string_view muster, std::string_view einsatz,
 std::string_view BankUrl();
 std::string AdresseOhneSchema();
 std::string LogoHinweis();
+// A result's tool tip before it names its rate.
+std::string_view ErgebnisHinweis();
 
 }  // namespace ww

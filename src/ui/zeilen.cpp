@@ -66,7 +66,8 @@ std::string_view ErgebnisLabel(std::size_t index) {
 
 bool KopiertBeiDoppelklick(std::size_t index) {
     const int slot = kErgebniszeilen[index].slot;
-    if (slot == kAusgabeZeile) return !PlanElement(kHauptfensterPlan, kAusgabeLabel).hinweis.empty();
+    if (slot == kAusgabeZeile)
+        return !PlanElement(kHauptfensterPlan, kAusgabeLabel).hinweis.empty();
     const Fensterzeile* z = ZeileDesSlots(slot);
     const auto zeile = static_cast<std::size_t>(z - kFensterzeilen.data());
     return !ZeilenElemente(zeile, {}, {}).ergebnis.hinweis.empty();
@@ -80,8 +81,8 @@ const Fensterzeile* ZeileDesSlots(int slot) {
 
 const Waehrung* FesteWaehrung(int slot) {
     for (const auto* tabelle : {kFesteWaehrungen.data(), kWeitereWaehrungen.data()}) {
-        const std::size_t n =
-            tabelle == kFesteWaehrungen.data() ? kFesteWaehrungen.size() : kWeitereWaehrungen.size();
+        const std::size_t n = tabelle == kFesteWaehrungen.data() ? kFesteWaehrungen.size()
+                                                                 : kWeitereWaehrungen.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (tabelle[i].slot == slot) return &tabelle[i];
         }

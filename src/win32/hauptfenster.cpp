@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <memory>
 #include <stdexcept>
 
 #include "ui/lage.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr wchar_t kKlasse[] = L"WechselwerkHauptfenster";
 constexpr UINT_PTR kAnsageUhr = 1;
+// A task another thread hands to the window (lParam: a std::function<void()> on the heap).
+constexpr UINT kNachgereicht = WM_APP + 1;
 
 // The user's separators, as Windows' regional settings give them.
 Trennzeichen Systemtrennzeichen() {
@@ -44,7 +47,8 @@ RECT Aussen(int breite, int hoehe, DWORD stil, DWORD erweitert, UINT dpi) {
     using Anpassen = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const auto anpassen = [] {
         HMODULE user32 = GetModuleHandleW(L"user32.dll");
-        FARPROC p = user32 != nullptr ? GetProcAddress(user32, "AdjustWindowRectExForDpi") : nullptr;
+        FARPROC p =
+            user32 != nullptr ? GetProcAddress(user32, "AdjustWindowRectExForDpi") : nullptr;
         return reinterpret_cast<Anpassen>(reinterpret_cast<void*>(p));
     }();
     if (anpassen != nullptr) {
@@ -91,7 +95,9 @@ Hauptfenster::Hauptfenster(HINSTANCE instanz, std::filesystem::path einstellunge
     fenster_ = CreateWindowExW(kStilErweitert, kKlasse,
                                Breit(kHauptfensterPlan.entwurfstitel).c_str(), kStil, CW_USEDEFAULT,
                                CW_USEDEFAULT, 100, 100, nullptr, nullptr, instanz, this);
-    if (fenster_ == nullptr) throw std::runtime_error("Das Hauptfenster kann nicht angelegt werden");
+    if (fenster_ == nullptr)
+        throw std::runtime_error("Das Hauptfenster kann nicht angelegt werden");
+    postziel_ = fenster_;
     dpi_ = DpiVon(fenster_);
     NeueFarben();
     NeueSchriften();
@@ -116,10 +122,9 @@ HWND Hauptfenster::Kind(std::string_view name) const {
 HWND Hauptfenster::NeuesKind(const wchar_t* klasse, const Element& e, DWORD stil,
                              const std::string& text, DWORD erweitert) {
     const int kennung = Kennung(kHauptfensterPlan, e.name);
-    HWND kind = CreateWindowExW(erweitert, klasse, Breit(text).c_str(), WS_CHILD | stil, 0, 0, 0,
-                                0, fenster_,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kennung)), instanz_,
-                                nullptr);
+    HWND kind = CreateWindowExW(erweitert, klasse, Breit(text).c_str(), WS_CHILD | stil, 0, 0, 0, 0,
+                                fenster_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kennung)),
+                                instanz_, nullptr);
     if (kind == nullptr) throw std::runtime_error("Das Hauptfenster kann nicht angelegt werden");
     Element plan = e;
     plan.text = {};  // given above; the element may have borrowed it
@@ -142,8 +147,8 @@ HFONT Hauptfenster::SchriftFuer(const Schriftplan& s) const {
 void Hauptfenster::ErzeugeSteuerelemente() {
     NeuesKind(WC_BUTTONW, Plan("Button1"), BS_PUSHBUTTON, std::string(Plan("Button1").text));
     const Element& feld = Plan("edWaehrung");
-    feld_ = NeuesKind(WC_EDITW, feld, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, {},
-                      WS_EX_CLIENTEDGE);
+    feld_ =
+        NeuesKind(WC_EDITW, feld, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, {}, WS_EX_CLIENTEDGE);
     SendMessageW(feld_, EM_SETLIMITTEXT, kMaxBetragslaenge, 0);
     SetWindowSubclass(feld_, &Hauptfenster::Kindprozedur, kFeld, reinterpret_cast<DWORD_PTR>(this));
     for (const char* name : {"sbEingabe", "sbAusgabe", "sbGroesse", "sbInfo"}) {
@@ -162,8 +167,7 @@ void Hauptfenster::ErzeugeSteuerelemente() {
 
     // The logo: a picture that opens the bank's site; named for screen readers.
     const Element& logo = Plan("Image1");
-    NeuesKind(WC_STATICW, logo, WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY,
-              std::string(logo.zugName));
+    NeuesKind(WC_STATICW, logo, WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY, std::string(logo.zugName));
 
     const Element& ausgabe = Plan(kAusgabeLabel);
     NeuesKind(WC_STATICW, ausgabe, WS_VISIBLE | SS_RIGHT | SS_NOTIFY | SS_NOPREFIX,
@@ -187,7 +191,8 @@ void Hauptfenster::ErzeugeSteuerelemente() {
             fremdCodes_[i - kErsteFremdzeile] = code;
         }
     }
-    for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i) ergebnisse_[i] = Kind(ErgebnisLabel(i));
+    for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i)
+        ergebnisse_[i] = Kind(ErgebnisLabel(i));
 
     // Tab follows the plan's order, as in the Qt window: the dialog manager
     // walks the children in their Z order.
@@ -223,10 +228,10 @@ void Hauptfenster::ErzeugeHinweise() {
     // Without an owner: Wine makes no window topmost that owns another, and
     // stay-on-top would be lost there. The tips still belong to the window's
     // controls, which they subclass.
-    hinweise_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                instanz_, nullptr);
+    hinweise_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instanz_, nullptr);
     if (hinweise_ == nullptr) return;  // no hints, but a working window
     auto hinweis = [this](HWND kind, const std::string& text) {
         if (kind == nullptr || text.empty()) return;
@@ -505,7 +510,14 @@ LRESULT Hauptfenster::Verarbeite(UINT m, WPARAM w, LPARAM l) {
                 logik_.Schliessen();
             }
             return 0;
+        case kNachgereicht: {
+            const std::unique_ptr<std::function<void()>> aufgabe(
+                reinterpret_cast<std::function<void()>*>(l));
+            (*aufgabe)();
+            return 0;
+        }
         case WM_DESTROY:
+            postziel_ = nullptr;
             // The tips have no owner that would take them along.
             if (hinweise_ != nullptr) DestroyWindow(hinweise_);
             hinweise_ = nullptr;
@@ -659,6 +671,30 @@ std::optional<std::string> Hauptfenster::AusZwischenablage() {
 
 void Hauptfenster::OeffneAdresse(const std::string& adresse) {
     win32::OeffneAdresse(fenster_, adresse);
+}
+
+void Hauptfenster::Nachreichen(std::function<void()> aufgabe) {
+    // A task posted to a window that is gone by then is lost with its
+    // queue; one that cannot be posted is dropped here.
+    auto paket = std::make_unique<std::function<void()>>(std::move(aufgabe));
+    const HWND ziel = postziel_.load();
+    if (ziel != nullptr &&
+        PostMessageW(ziel, kNachgereicht, 0, reinterpret_cast<LPARAM>(paket.get())) != FALSE) {
+        static_cast<void>(paket.release());
+    }
+}
+
+void Hauptfenster::ZeigeErgebnishinweis(std::size_t index, const std::string& text) {
+    if (hinweise_ == nullptr || ergebnisse_[index] == nullptr) return;
+    // Several lines need a width to break at.
+    SendMessageW(hinweise_, TTM_SETMAXTIPWIDTH, 0, Skaliert(400, dpi_));
+    std::wstring breit = Breit(text);
+    TOOLINFOW t{};
+    t.cbSize = sizeof t;
+    t.hwnd = fenster_;
+    t.uId = reinterpret_cast<UINT_PTR>(ergebnisse_[index]);
+    t.lpszText = breit.data();
+    SendMessageW(hinweise_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&t));
 }
 
 void Hauptfenster::Ansagen(const std::string& text) {

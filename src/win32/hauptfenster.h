@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -98,9 +100,13 @@ private:
     std::optional<std::string> AusZwischenablage() override;
     void OeffneAdresse(const std::string& adresse) override;
     void Ansagen(const std::string& text) override;
+    void ZeigeErgebnishinweis(std::size_t index, const std::string& text) override;
+    void Nachreichen(std::function<void()> aufgabe) override;
 
     HINSTANCE instanz_;
     HWND fenster_ = nullptr;
+    // Where other threads post their tasks; null once the window goes.
+    std::atomic<HWND> postziel_ = nullptr;
     HWND feld_ = nullptr;
     HWND hinweise_ = nullptr;  // the tool tips
     HWND ansage_ = nullptr;    // what a screen reader is to say

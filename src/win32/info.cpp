@@ -77,8 +77,19 @@ class InfoDialog final : private InfoAnzeige {
 public:
     InfoDialog(HWND eigner, HauptfensterLogik& hauptfenster)
         : eigner_(eigner), logik_(*this, hauptfenster) {}
+    ~InfoDialog() {
+        if (haken_ != nullptr) UnhookWindowsHookEx(haken_);
+        if (aktiv_ == this) aktiv_ = nullptr;
+    }
+    InfoDialog(const InfoDialog&) = delete;
+    InfoDialog& operator=(const InfoDialog&) = delete;
 
     void Zeige() {
+        // The dialog manager's loop gives the dialog no keys of its own
+        // beyond Enter, Esc and Tab: F5 and Alt+K are taken from the loop's
+        // messages before it handles them.
+        aktiv_ = this;
+        haken_ = SetWindowsHookExW(WH_MSGFILTER, Tastenhaken, nullptr, GetCurrentThreadId());
         const std::vector<WORD> vorlage = Vorlage(Breit(kFenstertitel));
         DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
                                 reinterpret_cast<const DLGTEMPLATE*>(vorlage.data()), eigner_,
@@ -92,6 +103,22 @@ private:
         if (selbst == nullptr) return FALSE;
         if (m == WM_INITDIALOG) selbst->dialog_ = h;
         return selbst->Verarbeite(m, w, l);
+    }
+
+    static LRESULT CALLBACK Tastenhaken(int code, WPARAM w, LPARAM l) {
+        InfoDialog* selbst = aktiv_;
+        if (code == MSGF_DIALOGBOX && selbst != nullptr && selbst->dialog_ != nullptr) {
+            const MSG& n = *reinterpret_cast<const MSG*>(l);
+            const bool imDialog =
+                n.hwnd == selbst->dialog_ || GetAncestor(n.hwnd, GA_ROOT) == selbst->dialog_;
+            const bool f5 = n.message == WM_KEYDOWN && n.wParam == VK_F5;
+            const bool altK = n.message == WM_SYSKEYDOWN && n.wParam == 'K';
+            if (imDialog && (f5 || altK)) {
+                selbst->Sicher([selbst] { selbst->logik_.KurseHolen(); });
+                return 1;
+            }
+        }
+        return CallNextHookEx(nullptr, code, w, l);
     }
 
     static LRESULT CALLBACK Knopfprozedur(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR,
@@ -254,7 +281,8 @@ private:
                 break;
             case Elementart::Label:
             default: {
-                stil |= SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+                // The line on the rates breaks its longer texts, a reason for instance.
+                stil |= (e.name == "lKursstand" ? SS_LEFT : SS_LEFTNOWORDWRAP) | SS_NOPREFIX;
                 // The static control breaks lines at CR LF.
                 std::wstring zeilen;
                 for (wchar_t z : text) {
@@ -373,6 +401,8 @@ private:
             EndDialog(dialog_, IDCANCEL);
         } else if (art == BN_CLICKED && kennung == Kennung(kInfoPlan, "sbOk")) {
             Sicher([this] { logik_.Ok(); });
+        } else if (art == BN_CLICKED && kennung == Kennung(kInfoPlan, "sbKurse")) {
+            Sicher([this] { logik_.KurseHolen(); });
         } else if (art == BN_CLICKED && kennung == Kennung(kInfoPlan, "lURL")) {
             Sicher([this] { logik_.LinkGeklickt(); });
         } else if (art == BN_CLICKED && kennung == Kennung(kInfoPlan, "lMail")) {
@@ -430,8 +460,9 @@ private:
             if (gedrueckt) OffsetRect(&t, 1, 1);
             SetTextColor(
                 dc, (d.itemState & ODS_DISABLED) != 0 ? GetSysColor(COLOR_GRAYTEXT) : farben_.text);
+            // The caption's "&" marks its access key, underlined.
             DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &t,
-                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             if (fokus) {
                 RECT f = r;
                 const int rand = Skaliert(3, dpi_);
@@ -494,6 +525,16 @@ private:
 
     void ZeigeFehler(const std::string& meldung) override { ZeigeFehlerBox(dialog_, meldung); }
 
+    void ZeigeKursstand(const std::string& text) override {
+        std::wstring zeilen;
+        for (wchar_t z : Breit(text)) {
+            if (z == L'\n') zeilen += L'\r';
+            zeilen += z;
+        }
+        SetWindowTextW(Steuer("lKursstand"), zeilen.c_str());
+        SetzeZugBeschreibung(Steuer("lKursstand"), text);
+    }
+
     struct Schrift {
         Schrift(const Schriftplan& p, HFONT f) : plan(p), h(f) {}
         Schriftplan plan;
@@ -510,6 +551,8 @@ private:
     GdiObjekt<HBRUSH> grund_;
     GdiObjekt<HBRUSH> feld_;
     HWND heiss_ = nullptr;  // the flat button or link under the mouse
+    HHOOK haken_ = nullptr;
+    static inline InfoDialog* aktiv_ = nullptr;  // the open dialog; one at a time
 };
 
 }  // namespace

@@ -61,7 +61,8 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int wie) {
         return *aufruf.ende;
     }
     std::optional<std::filesystem::path> einstellungen;
-    if (aufruf.einstellungen) einstellungen = std::filesystem::path(ww::win32::Breit(*aufruf.einstellungen));
+    if (aufruf.einstellungen)
+        einstellungen = std::filesystem::path(ww::win32::Breit(*aufruf.einstellungen));
     const ww::Ablage ablage = ww::FindeAblage(einstellungen);
     try {
         ww::RichteAblageEin(ablage);
@@ -84,6 +85,7 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int wie) {
         ww::win32::ZeigeFehlerBox(nullptr, fehler.what());
         return 1;
     }
+    haupt->Logik().SetzeVerwalterdatei(ablage.verwalter);
     haupt->Zeige(wie);
 
     MSG nachricht;

@@ -21,6 +21,7 @@ public:
     void Starte(const Fall& f, const std::filesystem::path& datei) override {
         logik_ = std::make_unique<HauptfensterLogik>(anzeige_, datei, f.trennzeichen);
         anzeige_.logik = logik_.get();
+        logik_->SetzeKursholer(kurse::HoleKursliste, KursHeute);
         logik_->ReadFremd();
         logik_->Zeige();
     }
@@ -58,6 +59,11 @@ public:
                 return logik_->Gewaehlt(a.slot);
             case Art::Groesse:
                 return logik_->GroesseUmschalten();
+            case Art::KurseHolen:
+                logik_->Befehl(Befehl::Kurse);
+                while (logik_->HoltKurse() && anzeige_.ArbeiteAb()) {
+                }
+                return;
             case Art::Dialog:
                 return Dialog(a.dialog);
         }

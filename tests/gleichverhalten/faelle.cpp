@@ -31,6 +31,20 @@ Aktion Groesse() {
 Aktion Dialog(Dialogeingabe d) {
     return {Art::Dialog, {}, 0, std::move(d)};
 }
+Aktion KurseHolen(std::string liste) {
+    return {Art::KurseHolen, std::move(liste)};
+}
+
+// A daily rate list with the currencies given.
+std::string Kursliste(const std::string& kurse) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+           "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">"
+           "<Cube><Cube time='2026-12-30'>" +
+           kurse + "</Cube></Cube></gesmes:Envelope>\n";
+}
+const std::string kEuroMitListe =
+    "[Ansicht]\r\nMaximized=1\r\nW=12\r\nA=14\r\n[Kursquelle]\r\nAdresse=%KURSLISTE%\r\n";
 
 // What a screen reader meets showing: the top strip and the announcement
 // bar, and in the expanded window every row's three labels.
@@ -581,6 +595,30 @@ const std::vector<Fall>& Faelle() {
           .dialog = Dialogbild{{"Schweizer Franken", "CHF", "2,000000", "Gold", "XAU", "0,500000",
                                 "Schwed. Kronen", "SEK", "100,000000"},
                                true}}},
+
+        // --- F5: the rates fetched (from a list file beside the settings) ---
+        // 100 euros at the list's exact 0.86135 are 86,13, at the stored 0,8614 they
+        // would be 86,14.
+        {"F5_HoltKurseUndRechnetNeu",
+         kEuroMitListe,
+         {",", "."},
+         {Tippe("100"), KurseHolen(Kursliste("<Cube currency='USD' rate='1.0412'/>"
+                                             "<Cube currency='JPY' rate='163.79'/>"
+                                             "<Cube currency='GBP' rate='0.86135'/>"))},
+         {.feld = "100",
+          .ergebnisse = {{"lFremd1Wert", "104,12"}, {"lFremd2Wert", "86,13"}},
+          .piepser = 0,
+          .ansage = "Kurse vom 30.12.2026 geholt: US Dollar 1,0412, Britisches Pfund 0,86135, "
+                    "Japanischer Yen 163,79"}},
+        {"F5_FehlendeWaehrungBehaeltIhrenKurs",
+         kEuroMitListe,
+         {".", ","},
+         {Tippe("100"), KurseHolen(Kursliste("<Cube currency='GBP' rate='0.86135'/>"))},
+         {.feld = "100",
+          .ergebnisse = {{"lFremd1Wert", "117.18"}, {"lFremd2Wert", "86.13"}},
+          .piepser = 0,
+          .ansage = "Kurse vom 30.12.2026 geholt: Britisches Pfund 0.86135. USD, JPY fehlen in "
+                    "der Kursliste, der bisherige Kurs bleibt"}},
     };
     return faelle;
 }

@@ -23,6 +23,9 @@ enum class Art {
     Waehle,           // text: "sbEingabe" or "sbAusgabe"; slot: the menu's choice
     Groesse,          // the size button
     Dialog,           // the info button; the fields set, then OK or Esc
+    // F5, until its outcome is in; text: the rate list, which the run writes
+    // beside the settings file, where "%KURSLISTE%" in the case's file names it
+    KurseHolen,
 };
 
 // What is entered in the info dialog before it ends.

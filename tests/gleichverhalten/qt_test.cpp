@@ -49,6 +49,7 @@ public:
         QGuiApplication::clipboard()->clear();
         fenster_ = std::make_unique<TfrmMain>(datei);
         fenster_->SetzeTrennzeichen(f.trennzeichen);
+        fenster_->Logik().SetzeKursholer(kurse::HoleKursliste, KursHeute);
         fenster_->Logik().ReadFremd();  // read again under the case's separators
         fenster_->show();
         fenster_->activateWindow();
@@ -87,6 +88,11 @@ public:
             }
             case Art::Groesse:
                 QTest::mouseClick(Kind<QToolButton>("sbGroesse"), Qt::LeftButton);
+                return;
+            case Art::KurseHolen:
+                QTest::keyClick(Feld(), Qt::Key_F5);
+                ASSERT_TRUE(
+                    QTest::qWaitFor([this] { return !fenster_->Logik().HoltKurse(); }, kFrist));
                 return;
             case Art::Dialog:
                 return Dialog(a.dialog);

@@ -18,7 +18,14 @@
 #include "settings/einstellungen.h"
 #include "ui/zeilen.h"
 
+#include <chrono>
+
 namespace ww::gleich {
+
+// The day the table's rate lists are read on, so that their age never changes.
+inline std::chrono::sys_days KursHeute() {
+    return std::chrono::year{2026} / std::chrono::December / 31;
+}
 
 class Treiber {
 public:
@@ -161,7 +168,17 @@ inline void Spiele(Treiber& t, const Fall& f) {
     const std::filesystem::path verzeichnis = NeuesVerzeichnis();
     ASSERT_FALSE(verzeichnis.empty());
     const std::filesystem::path datei = verzeichnis / kEinstellungsDatei;
-    if (f.ini) std::ofstream(datei, std::ios::binary) << *f.ini;
+    std::optional<std::string> ini = f.ini;
+    for (const Aktion& a : f.aktionen) {
+        if (a.art != Art::KurseHolen) continue;
+        const std::filesystem::path liste = verzeichnis / "kurse.xml";
+        std::ofstream(liste, std::ios::binary) << a.text;
+        if (!ini) continue;
+        const std::string platz = "%KURSLISTE%";
+        if (const std::size_t p = ini->find(platz); p != std::string::npos)
+            ini->replace(p, platz.size(), liste.string());
+    }
+    if (ini) std::ofstream(datei, std::ios::binary) << *ini;
     t.Starte(f, datei);
     for (const Aktion& a : f.aktionen) t.Tue(a);
     Beobachtung b = t.Sieh(f.erwartet.ansage.has_value());

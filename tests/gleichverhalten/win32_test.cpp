@@ -93,6 +93,7 @@ public:
         haupt_ = std::make_unique<win32::Hauptfenster>(GetModuleHandleW(nullptr), datei);
         fenster_ = haupt_->Fenster();
         haupt_->Logik().SetzeTrennzeichen(f.trennzeichen);
+        haupt_->Logik().SetzeKursholer(kurse::HoleKursliste, KursHeute);
         haupt_->Logik().ReadFremd();  // read again under the case's separators
         ASSERT_TRUE(SetWindowSubclass(fenster_, &Win32Treiber::Beobachter, 1,
                                       reinterpret_cast<DWORD_PTR>(this)));
@@ -139,6 +140,10 @@ public:
             case Art::Groesse:
                 SendMessageW(Kind("sbGroesse"), BM_CLICK, 0, 0);
                 return Leere();
+            case Art::KurseHolen:
+                Taste(VK_F5);
+                ASSERT_TRUE(Pumpe([this] { return !haupt_->Logik().HoltKurse(); }));
+                return;
             case Art::Dialog:
                 return Dialog(a.dialog);
         }

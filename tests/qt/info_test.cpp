@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Info, ShowingPreparesWindowTextsAndFocusOrder) {
     Oeffne();
     ZeigeDialog();
-    EXPECT_EQ(dialog->size(), QSize(299, 331));
+    EXPECT_EQ(dialog->size(), QSize(kInfoPlan.breite, kInfoPlan.hoehe));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_EQ(dialog->parentWidget(), fenster.get());
     const Qt::WindowFlags flags = dialog->windowFlags();
@@ -298,7 +298,7 @@ TEST_F(Info, ShowingPreparesWindowTextsAndFocusOrder) {
     } while (w != Dialog<QCheckBox>("chbOnTop"));
     EXPECT_EQ(reihenfolge,
               (QStringList{"chbOnTop", "edFremd1", "edIso1", "edKurs1", "edFremd2", "edIso2",
-                           "edKurs2", "edFremd3", "edIso3", "edKurs3", "lURL", "sbOk"}));
+                           "edKurs2", "edFremd3", "edIso3", "edKurs3", "sbKurse", "lURL", "sbOk"}));
 }
 
 TEST_F(Info, LinksOpenTheBanksSiteAndAnEmptyMail) {
@@ -579,7 +579,7 @@ TEST_F(Info, EveryControlHasAnAccessibleNameAndRole) {
         EXPECT_EQ(zugang->role(), erwartet) << w->objectName().toStdString();
         ++geprueft;
     }
-    EXPECT_EQ(geprueft, 12);
+    EXPECT_EQ(geprueft, 13);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Dialog("edKurs2"))->text(QAccessible::Name),
               QStringLiteral("Kurs der Fremdwährung 2, Einheiten für 1 Euro"));
 }

@@ -2,7 +2,12 @@
 // A display that draws nothing: it records what the presenters tell it and
 // plays the amount field and the clipboard, so that the window's behaviour
 // runs without any toolkit.
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +105,37 @@ public:
     std::optional<std::string> AusZwischenablage() override { return zwischenablage; }
     void OeffneAdresse(const std::string& adresse) override { adressen.push_back(adresse); }
     void Ansagen(const std::string& text) override { ansagen.push_back(text); }
+    void ZeigeErgebnishinweis(std::size_t index, const std::string& text) override {
+        hinweise[std::string(ErgebnisLabel(index))] = text;
+    }
+    std::map<std::string, std::string, std::less<>> hinweise;  // tool tips by object name
+
+    // Tasks handed over from other threads wait here until the test, as the
+    // window's thread, runs them.
+    void Nachreichen(std::function<void()> aufgabe) override {
+        {
+            std::lock_guard lock(postSperre_);
+            post_.push_back(std::move(aufgabe));
+        }
+        postDa_.notify_all();
+    }
+    // Waits for a task (at most `frist`) and runs every one there is; false
+    // when none came.
+    bool ArbeiteAb(std::chrono::milliseconds frist = std::chrono::seconds(10)) {
+        std::deque<std::function<void()>> jetzt;
+        {
+            std::unique_lock lock(postSperre_);
+            if (!postDa_.wait_for(lock, frist, [this] { return !post_.empty(); })) return false;
+            jetzt.swap(post_);
+        }
+        for (auto& a : jetzt) a();
+        return true;
+    }
+
+private:
+    std::mutex postSperre_;
+    std::condition_variable postDa_;
+    std::deque<std::function<void()>> post_;
 };
 
 class InfoAttrappe : public InfoAnzeige {
@@ -131,6 +167,8 @@ public:
     void Schliessen() override { geschlossen = true; }
     void OeffneAdresse(const std::string& adresse) override { adressen.push_back(adresse); }
     void ZeigeFehler(const std::string& meldung) override { fehler.push_back(meldung); }
+    void ZeigeKursstand(const std::string& text) override { kursstand = text; }
+    std::string kursstand;
 };
 
 inline const Trennzeichen kDeDE{",", "."};

@@ -12,11 +12,14 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -994,6 +997,157 @@ TEST_F(Fenster, UnbeschreibbareDateiMeldetBeimSchliessenUndSchliesstDoch) {
     Schliesse();
     EXPECT_NE(meldung.find(L"kann nicht geschrieben werden"), std::wstring::npos)
         << Schmal(meldung);
+}
+
+// --- the rates: a fetch on a thread of its own, its outcome posted back ---
+
+struct Schleuse {
+    std::promise<void> auf;
+    std::shared_future<void> offen = auf.get_future().share();
+    std::mutex sperre;
+    DWORD faden = 0;
+    int aufrufe = 0;
+};
+
+class Kurse : public Fenster {
+protected:
+    void OeffneMitSchleuse() {
+        Oeffne();
+        haupt_->Logik().SetzeKursholer(
+            [s = schleuse_](const std::string&, std::chrono::sys_days) {
+                {
+                    std::lock_guard lock(s->sperre);
+                    s->faden = GetCurrentThreadId();
+                    ++s->aufrufe;
+                }
+                s->offen.wait();
+                ww::kurse::Geholt g;
+                g.ok = true;
+                g.liste.stand = std::chrono::year{2026} / std::chrono::December / 30;
+                g.liste.kurse = {{"USD", "1.0412", 1.0412}, {"GBP", "0.86135", 0.86135}};
+                return g;
+            },
+            [] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 31}; });
+        haupt_->Logik().Stand().Eingabewaehrung = ww::kEuroSlot;
+    }
+    void TearDown() override {
+        if (!offen_) schleuse_->auf.set_value();
+        Fenster::TearDown();
+    }
+
+public:  // for the dialog's timer, which has no test object
+    void Oeffnen() {
+        offen_ = true;
+        schleuse_->auf.set_value();
+    }
+    int Aufrufe() {
+        std::lock_guard lock(schleuse_->sperre);
+        return schleuse_->aufrufe;
+    }
+
+protected:
+    std::wstring Usd() const {
+        return Text(ww::kFensterzeilen[ww::kErsteFremdzeile].ergebnisLabel);
+    }
+
+    std::shared_ptr<Schleuse> schleuse_ = std::make_shared<Schleuse>();
+    bool offen_ = false;
+};
+
+TEST_F(Kurse, F5HaengtNieDasFenster_DasErgebnisKommtPerPostMessage) {
+    OeffneMitSchleuse();
+    Tippe(L"100");
+    ASSERT_EQ(Usd(), Ortsueblich(L"117,18"));
+    Taste(VK_F5);
+    ASSERT_TRUE(Pumpe([this] { return Aufrufe() == 1; }));
+    // The fetch hangs: keys and F2 still work.
+    Tippe(L"0");
+    EXPECT_EQ(Usd(), Ortsueblich(L"1.171,80"));
+    const int hoehe = ClientHoehe();
+    Taste(VK_F2);
+    EXPECT_NE(ClientHoehe(), hoehe);
+    Oeffnen();
+    ASSERT_TRUE(Pumpe([this] { return Usd() == Ortsueblich(L"1.041,20"); })) << Schmal(Usd());
+    EXPECT_NE(schleuse_->faden, GetCurrentThreadId());
+    EXPECT_EQ(Gespeichert().stand, "2026-12-30");
+}
+
+TEST_F(Kurse, SchliessenWaehrendDesAbrufsSpeichertNichts) {
+    OeffneMitSchleuse();
+    Taste(VK_F5);
+    ASSERT_TRUE(Pumpe([this] { return Aufrufe() == 1; }));
+    Schliesse();
+    haupt_.reset();
+    Oeffnen();
+    Sleep(300);
+    Leere();
+    EXPECT_EQ(Gespeichert().stand, "");
+}
+
+// The dialog's own modal loop: F5 and Alt+K reach it, the outcome reaches the
+// dialog through the main window's queue, which that loop dispatches.
+TEST_F(Kurse, ImDialogHolenF5UndAltKDieKurse) {
+    OeffneMitSchleuse();
+    static HWND dialog = nullptr;
+    static int schritt = 0;
+    static Kurse* selbst = nullptr;
+    static std::vector<std::string> gesehen;
+    static std::wstring dezimal;
+    dezimal = dezimal_;
+    dialog = nullptr;
+    schritt = 0;
+    selbst = this;
+    gesehen.clear();
+    dialogAktion_ = [](HWND d) {
+        dialog = d;
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_F5, 1);
+    };
+    const auto feld = [](std::string_view name) {
+        return GetDlgItem(dialog, Kennung(ww::kInfoPlan, name));
+    };
+    static std::function<void()> tick;
+    tick = [feld] {
+        if (dialog == nullptr) return;
+        switch (schritt) {
+            case 0:
+                if (selbst->Aufrufe() != 1) return;
+                gesehen.push_back(Schmal(::Text(feld("lKursstand"))));
+                SetFocus(feld("edKurs2"));
+                PostMessageW(feld("edKurs2"), WM_CHAR, L'x', 1);
+                schritt = 1;
+                return;
+            case 1:
+                if (::Text(feld("edKurs2")).find(L'x') == std::wstring::npos) return;
+                selbst->Oeffnen();
+                schritt = 2;
+                return;
+            case 2:
+                // The user's decimal separator, whichever it is.
+                if (::Text(feld("edKurs2")) != L"0" + dezimal + L"86135") return;
+                gesehen.push_back(Schmal(::Text(feld("lKursstand"))));
+                SetWindowTextW(feld("edKurs1"), L"9");
+                PostMessageW(feld("edKurs2"), WM_SYSKEYDOWN, 'K', 1 | (1 << 29));
+                schritt = 3;
+                return;
+            case 3:
+                if (::Text(feld("edKurs1")) != L"1" + dezimal + L"0412") return;
+                PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+                schritt = 4;
+                return;
+            default:
+                return;
+        }
+    };
+    const UINT_PTR uhr = SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR, DWORD) { tick(); });
+    Taste(VK_F1);
+    EXPECT_TRUE(Pumpe([] { return schritt == 4 && !IsWindow(dialog); })) << "step " << schritt;
+    KillTimer(nullptr, uhr);
+    ASSERT_EQ(gesehen.size(), 2U);
+    EXPECT_EQ(gesehen[0], "Kurse werden geholt …");
+    EXPECT_EQ(gesehen[1], "EZB-Referenzkurse vom 30.12.2026,\r\nvon Hand: JPY");
+    EXPECT_EQ(Aufrufe(), 2);
+    EXPECT_EQ(Gespeichert().stand, "");  // Esc dropped it
+    selbst = nullptr;
 }
 
 }  // namespace

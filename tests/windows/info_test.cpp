@@ -328,6 +328,10 @@ TEST_F(Info, TabGehtZeilenweiseDurchDieFokusfolge) {
                 test::Taste(VK_TAB, false);
             },
             [](HWND d) {
+                EXPECT_EQ(GetFocus(), Im(d, "sbKurse"));
+                test::Taste(VK_TAB, false);
+            },
+            [](HWND d) {
                 EXPECT_EQ(GetFocus(), Im(d, "lURL"));
                 test::Taste(VK_TAB, false);
             },
