@@ -19,7 +19,7 @@ namespace ww {
 class TCurrencyEdit : public QLineEdit {
     Q_OBJECT
 public:
-    static constexpr int kMaxLaenge = 12;
+    static constexpr int kMaxLaenge = static_cast<int>(kMaxBetragslaenge);
 
     explicit TCurrencyEdit(QWidget* parent = nullptr);
 
@@ -77,16 +77,15 @@ protected:
 
 private:
     void Zeichen(QChar zeichen);
-    void ZeigeRoh();
     void ZeigeFormat();
     void SetzeRoh(const QString& text);
+    void Zeige(const Feldbild& bild);
 
     Trennzeichen trennzeichen_;
     Tastenhandler tastenhandler_;
     Einfuegehandler einfuegehandler_;
-    bool anzeige_ = false;  // the display format is shown, rohtext_ holds the text
-    bool stumm_ = false;    // a rewrite that is no change
-    QString rohtext_;
+    Feldanzeige feldanzeige_{false};  // grouped at once, by the constructor
+    bool stumm_ = false;              // a rewrite that is no change
 };
 
 }  // namespace ww

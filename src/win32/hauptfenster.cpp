@@ -273,7 +273,7 @@ void Hauptfenster::Layout() {
         SendMessageW(kind, WM_SETFONT, reinterpret_cast<WPARAM>(SchriftFuer(e.schrift)), FALSE);
         PasseLabelAn(kind);
     }
-    if (formatiert_) RueckeNachRechts();
+    if (feldanzeige_.Gruppiert()) RueckeNachRechts();
     InvalidateRect(fenster_, nullptr, TRUE);
 }
 

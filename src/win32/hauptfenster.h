@@ -65,8 +65,7 @@ private:
     void Male(HDC dc);
     void ZeichneKnopf(const DRAWITEMSTRUCT& d);
     void Befehl(int kennung, int art, HWND kind);
-    void ZeigeFormat();
-    void ZeigeRoh();
+    void ZeigeFeld(const Feldbild& bild);  // carries out what the field's picture says
     void RueckeNachRechts();
     void SetzeFeldtext(const std::string& text);
     std::string Feldtext() const;
@@ -125,10 +124,9 @@ private:
     std::array<std::string, 2> knopfCodes_;  // shown on sbEingabe, sbAusgabe
     bool erweitertBild_ = false;
     int aeussereHoehe_ = kErweitertHoehe;
-    // The amount field: the raw text while it has the focus; the grouped
-    // display otherwise, with the raw text kept here.
-    std::string rohtext_;
-    bool formatiert_ = false;
+    // Which picture the amount field shows; raw at the start, since the
+    // window gives the field the focus as it opens.
+    Feldanzeige feldanzeige_{false};
     bool stumm_ = false;  // own changes of the field's text are no edits
     HWND letzterFokus_ = nullptr;
     HWND vorKlick_ = nullptr;  // the focus before a click on a flat button
