@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -37,6 +39,8 @@
 #include "qt/zugang.h"
 #include "settings/einstellungen.h"
 #include "ui/lage.h"
+#include "ui/menue.h"
+#include "ui/tasten.h"
 #include "ui/zeilen.h"
 
 namespace ww {
@@ -260,7 +264,7 @@ void TfrmMain::ErzeugeMenue() {
     auto* gruppe = new QActionGroup(PopupMenu1);
     gruppe->setExclusive(true);
     auto eintrag = [this, gruppe](QMenu* menue, const Menueeintrag& e) {
-        QAction* aktion = menue->addAction(Text(e.text.empty() ? e.name : e.text));
+        QAction* aktion = menue->addAction(Text(Zeile(e).text));
         aktion->setObjectName(Text(e.name));
         aktion->setCheckable(true);
         gruppe->addAction(aktion);
@@ -270,7 +274,7 @@ void TfrmMain::ErzeugeMenue() {
         return aktion;
     };
     for (const Menueeintrag& e : kWaehrungsmenue) {
-        if (e.slot == 0) {
+        if (Zeile(e).trenner) {
             PopupMenu1->addSeparator()->setObjectName(Text(e.name));
             continue;
         }
@@ -288,20 +292,30 @@ void TfrmMain::ErzeugeMenue() {
 }
 
 void TfrmMain::ErzeugeTasten() {
-    QList<QKeyCombination> fensterTasten;
-    for (const Tastenbelegung& t : kHauptfensterTasten) {
-        const QKeySequence folge =
-            QKeySequence::fromString(Text(t.taste), QKeySequence::PortableText);
-        auto* aktion = new QAction(this);
-        aktion->setShortcut(folge);
-        aktion->setShortcutContext(Qt::WindowShortcut);
-        addAction(aktion);
-        const Befehl befehl = t.befehl;
-        connect(aktion, &QAction::triggered, this, [this, befehl] { logik_.Befehl(befehl); });
-        // Typed into the field, Ctrl+letter would be a control character for its filter.
-        if (folge[0].keyboardModifiers() & Qt::ControlModifier) fensterTasten << folge[0];
+    // The window's keys are seen before the control with the focus gets
+    // them, as the Windows window's message loop does: the field would take
+    // Ctrl+letter as a character.
+    qApp->installEventFilter(this);
+}
+
+bool TfrmMain::Fenstertaste(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    if (static_cast<QWidget*>(o)->window() != this) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    Tastendruck t;
+    if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F12) {
+        t.taste = "F" + std::to_string(k->key() - Qt::Key_F1 + 1);
+    } else if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
+        t.taste = std::string(1, static_cast<char>('A' + (k->key() - Qt::Key_A)));
     }
-    edWaehrung->UeberlasseTasten(fensterTasten);
+    const Qt::KeyboardModifiers m = k->modifiers();
+    t.strg = (m & Qt::ControlModifier) != 0;
+    t.umschalt = (m & Qt::ShiftModifier) != 0;
+    t.alt = (m & (Qt::AltModifier | Qt::MetaModifier)) != 0;
+    const std::optional<Befehl> befehl = BefehlFuer(t);
+    if (!befehl) return false;
+    logik_.Befehl(*befehl);
+    return true;
 }
 
 void TfrmMain::SetzeTrennzeichen(const Trennzeichen& t) {
@@ -397,6 +411,7 @@ void TfrmMain::showEvent(QShowEvent* e) {
 }
 
 bool TfrmMain::eventFilter(QObject* o, QEvent* e) {
+    if (Fenstertaste(o, e)) return true;
     // The window manager's frame is known only some time after the window
     // went on the screen, and it may be higher than the first placement
     // allowed for, which then left the title bar above the screen: place the
@@ -504,24 +519,16 @@ void TfrmMain::ZeigeGroessenbild(bool erweitert, const std::string& zugName) {
     sbGroesse->setAccessibleName(QString::fromStdString(zugName));
 }
 
-void TfrmMain::OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) {
+void TfrmMain::OeffneMenue(Waehrungsknopf aufrufer, const Menuemarke& marke) {
     // The menu opens at the hidden button's top-left corner, just below the
     // currency button.
     QPushButton* anker = aufrufer == Waehrungsknopf::Eingabe ? Button1 : Button2;
-    QAction* markiert = nullptr;
-    for (const auto& [eintrag, slot] : menueEintraege_) {
-        const bool ist = slot == aktuellerSlot;
-        eintrag->setChecked(ist);
-        if (ist) markiert = eintrag;
-    }
+    for (const auto& [eintrag, slot] : menueEintraege_) eintrag->setChecked(slot == marke.haken);
     PopupMenu1->popup(anker->mapToGlobal(QPoint(0, 0)));
-    if (markiert == nullptr) return;
-    if (PopupMenu1->actions().contains(markiert)) {
-        PopupMenu1->setActiveAction(markiert);
-    } else {
-        // A further currency: the keys begin at its submenu.
-        PopupMenu1->setActiveAction(PopupMenu1->actions().constLast());
-    }
+    // The main menu's lines are the plan's items in order, then the submenu's entry.
+    const QList<QAction*> zeilen = PopupMenu1->actions();
+    if (marke.zeile >= 0 && marke.zeile < zeilen.size())
+        PopupMenu1->setActiveAction(zeilen[marke.zeile]);
 }
 
 void TfrmMain::OeffneInfo() {

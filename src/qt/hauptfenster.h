@@ -103,6 +103,8 @@ private:
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
     void ErzeugeTasten();
+    // A key of the window's commands, whatever control has the focus.
+    bool Fenstertaste(QObject* o, QEvent* e);
     void OeffneInfoDialog();
     // The window manager's frame around the window, once it is known; null before.
     QMargins Rahmen() const;
@@ -123,7 +125,7 @@ private:
     void ZeigeFremdMenueeintrag(std::size_t n, const std::string& text, bool trenner) override;
     void SetzeHoehe(int aeussereHoehe) override;
     void ZeigeGroessenbild(bool erweitert, const std::string& zugName) override;
-    void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) override;
+    void OeffneMenue(Waehrungsknopf aufrufer, const Menuemarke& marke) override;
     void OeffneInfo() override;
     void FokusAufBetrag() override;
     Fensterregie Regie() const override;

@@ -74,9 +74,9 @@ TCurrencyEdit::TCurrencyEdit(QWidget* parent) : QLineEdit(parent) {
 
 void TCurrencyEdit::SetzeTrennzeichen(const Trennzeichen& t) {
     trennzeichen_ = t;
-    if (anzeige_) {
+    if (const auto text = feldanzeige_.Neugruppiert(trennzeichen_)) {
         const QScopedValueRollback<bool> still(stumm_, true);
-        setText(BetragsAnzeige(rohtext_, trennzeichen_));
+        setText(QString::fromStdString(*text));
     }
 }
 
@@ -84,12 +84,8 @@ void TCurrencyEdit::SetzeTastenhandler(Tastenhandler handler) {
     tastenhandler_ = std::move(handler);
 }
 
-void TCurrencyEdit::UeberlasseTasten(QList<QKeyCombination> tasten) {
-    fensterTasten_ = std::move(tasten);
-}
-
 QString TCurrencyEdit::Rohtext() const {
-    return anzeige_ ? rohtext_ : text();
+    return QString::fromStdString(feldanzeige_.Roh(text().toStdString()));
 }
 
 bool TCurrencyEdit::IstGueltig(const QString& text) const {
@@ -106,62 +102,60 @@ void TCurrencyEdit::SetzeText(const QString& text) {
 }
 
 void TCurrencyEdit::SetzeRoh(const QString& text) {
-    if (!anzeige_) {
-        if (text != QLineEdit::text()) setText(text);
+    const bool gruppiert = feldanzeige_.Gruppiert();
+    const auto neu =
+        feldanzeige_.SetzeRoh(text.toStdString(), QLineEdit::text().toStdString(), trennzeichen_);
+    if (!neu) return;
+    if (!gruppiert) {
+        setText(text);  // reported as the edit it is
         return;
     }
-    if (text == rohtext_) return;
-    rohtext_ = text;
     {
         const QScopedValueRollback<bool> still(stumm_, true);
-        setText(BetragsAnzeige(rohtext_, trennzeichen_));
+        setText(QString::fromStdString(*neu));
     }
     emit Geaendert();
 }
 
-void TCurrencyEdit::ZeigeFormat() {
-    if (anzeige_) return;
-    rohtext_ = text();
-    anzeige_ = true;
+void TCurrencyEdit::Zeige(const Feldbild& bild) {
     const QScopedValueRollback<bool> still(stumm_, true);
-    setMaxLength(32767);  // the grouped display may be longer than the typed text
-    setText(BetragsAnzeige(rohtext_, trennzeichen_));
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Before the text, so that a grouped display longer than the typed text
+    // is not cut.
+    if (bild.gruppiert) setMaxLength(32767);
+    setText(QString::fromStdString(bild.text));
+    if (bild.grenze) setMaxLength(static_cast<int>(*bild.grenze));
+    setAlignment((bild.gruppiert ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
-void TCurrencyEdit::ZeigeRoh() {
-    if (!anzeige_) return;
-    anzeige_ = false;
-    const QScopedValueRollback<bool> still(stumm_, true);
-    setText(rohtext_);
-    setMaxLength(kMaxLaenge);
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+void TCurrencyEdit::ZeigeFormat() {
+    if (const auto bild = feldanzeige_.ZeigeGruppiert(text().toStdString(), trennzeichen_)) {
+        Zeige(*bild);
+    }
 }
 
 void TCurrencyEdit::focusInEvent(QFocusEvent* e) {
-    ZeigeRoh();
+    if (const auto bild = feldanzeige_.FokusErhalten()) Zeige(*bild);
     QLineEdit::focusInEvent(e);
 }
 
 void TCurrencyEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    // A menu or another application taking the input does not move the
-    // window's focus away from the field.
-    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) {
-        ZeigeFormat();
+    // A popup takes the input without moving the window's focus; the
+    // active window changes for a dialog and for another application alike.
+    const Fokusziel ziel = e->reason() == Qt::PopupFocusReason          ? Fokusziel::Menue
+                           : e->reason() == Qt::ActiveWindowFocusReason ? Fokusziel::AnderesFenster
+                                                                        : Fokusziel::Fenster;
+    if (const auto bild = feldanzeige_.FokusVerloren(ziel, text().toStdString(), trennzeichen_)) {
+        Zeige(*bild);
     }
 }
 
 bool TCurrencyEdit::event(QEvent* e) {
     // Keys that give a character belong to the filter, not to QLineEdit's own
-    // shortcuts (copy, paste, cut, undo, select all) or any other, unless the
-    // window has claimed them.
+    // shortcuts (copy, paste, cut, undo, select all) or any other; the
+    // window sees its own keys before the field does.
     if (e->type() == QEvent::ShortcutOverride) {
         const auto* taste = static_cast<QKeyEvent*>(e);
-        if (fensterTasten_.contains(taste->keyCombination())) {
-            e->ignore();
-            return true;
-        }
         if (!ZeichenDerTaste(taste).isEmpty()) {
             e->accept();
             return true;

@@ -10,8 +10,8 @@
 #include <QString>
 #include <functional>
 
-#include "qt/betragstext.h"
 #include "core/zahlen.h"
+#include "qt/betragstext.h"
 #include "ui/betragsfeld.h"
 
 namespace ww {
@@ -19,7 +19,7 @@ namespace ww {
 class TCurrencyEdit : public QLineEdit {
     Q_OBJECT
 public:
-    static constexpr int kMaxLaenge = 12;
+    static constexpr int kMaxLaenge = static_cast<int>(kMaxBetragslaenge);
 
     explicit TCurrencyEdit(QWidget* parent = nullptr);
 
@@ -29,13 +29,8 @@ public:
     // Decides what every typed character does, from the field's text, cursor
     // and selection, and beeps where it refuses one; the field carries it
     // out. Without a handler the field's own rules decide (FeldTasteOhneFilter).
-    using Tastenhandler =
-        std::function<Tastenergebnis(char32_t zeichen, const Feldzustand& feld)>;
+    using Tastenhandler = std::function<Tastenergebnis(char32_t zeichen, const Feldzustand& feld)>;
     void SetzeTastenhandler(Tastenhandler handler);
-
-    // Key combinations the field leaves to its window's shortcuts instead of
-    // reading them as control characters.
-    void UeberlasseTasten(QList<QKeyCombination> tasten);
 
     // The raw text the user typed, also while the display format is shown.
     QString Rohtext() const;
@@ -82,17 +77,15 @@ protected:
 
 private:
     void Zeichen(QChar zeichen);
-    void ZeigeRoh();
     void ZeigeFormat();
     void SetzeRoh(const QString& text);
+    void Zeige(const Feldbild& bild);
 
     Trennzeichen trennzeichen_;
     Tastenhandler tastenhandler_;
     Einfuegehandler einfuegehandler_;
-    QList<QKeyCombination> fensterTasten_;
-    bool anzeige_ = false;  // the display format is shown, rohtext_ holds the text
-    bool stumm_ = false;    // a rewrite that is no change
-    QString rohtext_;
+    Feldanzeige feldanzeige_{false};  // grouped at once, by the constructor
+    bool stumm_ = false;              // a rewrite that is no change
 };
 
 }  // namespace ww

@@ -1,5 +1,6 @@
 #include "ui/betragsfeld.h"
 
+#include "core/betrag.h"
 #include "core/utf8.h"
 
 namespace ww {
@@ -114,6 +115,43 @@ Tastenergebnis FeldTasteOhneFilter(char32_t zeichen, const Feldzustand& feld,
                                    const Trennzeichen& t) {
     zeichen = AlsDezimalzeichen(zeichen, t);
     return {FeldTaste(zeichen, feld, t), zeichen};
+}
+
+std::string Feldanzeige::Roh(std::string_view feldtext) const {
+    return gruppiert_ ? roh_ : std::string(feldtext);
+}
+
+std::optional<Feldbild> Feldanzeige::ZeigeRoh() {
+    if (!gruppiert_) return std::nullopt;
+    gruppiert_ = false;
+    return Feldbild{std::move(roh_), false, kMaxBetragslaenge};
+}
+
+std::optional<Feldbild> Feldanzeige::ZeigeGruppiert(std::string_view feldtext,
+                                                    const Trennzeichen& t) {
+    if (gruppiert_) return std::nullopt;
+    gruppiert_ = true;
+    roh_ = std::string(feldtext);
+    return Feldbild{BetragsAnzeige(roh_, t), true, std::nullopt};
+}
+
+std::optional<Feldbild> Feldanzeige::FokusVerloren(Fokusziel ziel, std::string_view feldtext,
+                                                   const Trennzeichen& t) {
+    if (ziel != Fokusziel::Fenster) return std::nullopt;
+    return ZeigeGruppiert(feldtext, t);
+}
+
+std::optional<std::string> Feldanzeige::SetzeRoh(std::string_view roh, std::string_view feldtext,
+                                                 const Trennzeichen& t) {
+    if (roh == Roh(feldtext)) return std::nullopt;
+    if (!gruppiert_) return std::string(roh);
+    roh_ = std::string(roh);
+    return BetragsAnzeige(roh_, t);
+}
+
+std::optional<std::string> Feldanzeige::Neugruppiert(const Trennzeichen& t) const {
+    if (!gruppiert_) return std::nullopt;
+    return BetragsAnzeige(roh_, t);
 }
 
 }  // namespace ww

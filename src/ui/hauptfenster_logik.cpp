@@ -6,6 +6,7 @@
 #include "core/betrag.h"
 #include "kurse/datum.h"
 #include "settings/einstellungen.h"
+#include "ui/menue.h"
 #include "ui/zeilen.h"
 
 namespace ww {
@@ -92,9 +93,8 @@ void HauptfensterLogik::WendeFremdAn(const Einstellungen& e) {
         anzeige_.ZeigeFremdwaehrung(n, e.namen[n], e.iso[n]);
     }
     for (std::size_t n = 0; n < 3; ++n) {
-        // A name "-" becomes a separator line that cannot be picked.
-        const bool trenner = fremdNamen_[n] == "-";
-        anzeige_.ZeigeFremdMenueeintrag(n, trenner ? std::string() : fremdNamen_[n], trenner);
+        const Menuezeile z = FremdZeile(fremdNamen_[n]);
+        anzeige_.ZeigeFremdMenueeintrag(n, z.text, z.trenner);
     }
     immerOben_ = e.ontop;
     listenTexte_ = e.listenText;
@@ -188,7 +188,8 @@ void HauptfensterLogik::BetragGeaendert() {
 void HauptfensterLogik::FeldEingefuegt(const std::string& vorher) {
     Sicher([this, &vorher] {
         long double wert = 0;
-        if (LiesBetrag(anzeige_.Betrag(), Betragsart::VomProgramm, stand_.trennzeichen, wert)) return;
+        if (LiesBetrag(anzeige_.Betrag(), Betragsart::VomProgramm, stand_.trennzeichen, wert))
+            return;
         anzeige_.SetzeBetrag(vorher);
         anzeige_.Piepe();
     });
@@ -231,8 +232,11 @@ void HauptfensterLogik::KopiereAusgabe() {
 
 void HauptfensterLogik::KnopfGeklickt(Waehrungsknopf knopf) {
     aufrufer_ = knopf;
-    anzeige_.OeffneMenue(
-        knopf, knopf == Waehrungsknopf::Eingabe ? stand_.Eingabewaehrung : stand_.Ausgabewaehrung);
+    std::array<bool, 3> trenner{};
+    for (std::size_t n = 0; n < 3; ++n) trenner[n] = FremdZeile(fremdNamen_[n]).trenner;
+    const int slot =
+        knopf == Waehrungsknopf::Eingabe ? stand_.Eingabewaehrung : stand_.Ausgabewaehrung;
+    anzeige_.OeffneMenue(knopf, MarkeFuer(slot, trenner));
 }
 
 std::string HauptfensterLogik::KnopfName(Waehrungsknopf knopf, int slot) const {

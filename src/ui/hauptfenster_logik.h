@@ -16,6 +16,7 @@
 #include "ui/betragsfeld.h"
 #include "ui/fensterregie.h"
 #include "ui/kursabruf.h"
+#include "ui/menue.h"
 #include "ui/plan.h"
 
 namespace ww {
@@ -48,8 +49,8 @@ public:
     virtual void SetzeHoehe(int aeussereHoehe) = 0;
     virtual void ZeigeGroessenbild(bool erweitert, const std::string& zugName) = 0;
     // Opens the currency menu below the caller's button with the caller's
-    // current currency marked.
-    virtual void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) = 0;
+    // current currency marked as `marke` says.
+    virtual void OeffneMenue(Waehrungsknopf aufrufer, const Menuemarke& marke) = 0;
     // Only called where the program keeps its window on top itself; also
     // once the info dialog has closed, with the choice then in force.
     virtual void SetzeImmerOben(bool an) = 0;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "ui/lage.h"
+#include "ui/tasten.h"
 #include "ui/zeilen.h"
 #include "ui/zugangsbaum.h"
 #include "win32/ansage.h"
@@ -272,7 +273,7 @@ void Hauptfenster::Layout() {
         SendMessageW(kind, WM_SETFONT, reinterpret_cast<WPARAM>(SchriftFuer(e.schrift)), FALSE);
         PasseLabelAn(kind);
     }
-    if (formatiert_) RueckeNachRechts();
+    if (feldanzeige_.Gruppiert()) RueckeNachRechts();
     InvalidateRect(fenster_, nullptr, TRUE);
 }
 
@@ -325,25 +326,18 @@ bool Hauptfenster::Vorab(MSG& n) {
     if (fenster_ == nullptr || dialogOffen_) return false;
     if (n.hwnd != fenster_ && GetAncestor(n.hwnd, GA_ROOT) != fenster_) return false;
     if (n.message == WM_KEYDOWN || n.message == WM_SYSKEYDOWN) {
-        const bool strg = GetKeyState(VK_CONTROL) < 0;
-        const bool umschalt = GetKeyState(VK_SHIFT) < 0;
-        const bool alt = GetKeyState(VK_MENU) < 0;
-        std::string taste;
+        Tastendruck t;
         if (n.wParam >= VK_F1 && n.wParam <= VK_F12) {
-            taste = "F" + std::to_string(n.wParam - VK_F1 + 1);
-        } else if (strg && n.wParam >= 'A' && n.wParam <= 'Z') {
-            // Only Ctrl+letter is the window's; typed letters go on untouched.
-            taste = std::string(1, static_cast<char>(n.wParam));
+            t.taste = "F" + std::to_string(n.wParam - VK_F1 + 1);
+        } else if (n.wParam >= 'A' && n.wParam <= 'Z') {
+            t.taste = std::string(1, static_cast<char>(n.wParam));
         }
-        if (!taste.empty() && !alt) {
-            const std::string ganz =
-                (strg ? std::string("Ctrl+") : std::string()) + (umschalt ? "Shift+" : "") + taste;
-            for (const Tastenbelegung& t : kHauptfensterTasten) {
-                if (t.taste == ganz) {
-                    logik_.Befehl(t.befehl);
-                    return true;
-                }
-            }
+        t.strg = GetKeyState(VK_CONTROL) < 0;
+        t.umschalt = GetKeyState(VK_SHIFT) < 0;
+        t.alt = GetKeyState(VK_MENU) < 0;
+        if (const std::optional<ww::Befehl> befehl = BefehlFuer(t)) {
+            logik_.Befehl(*befehl);
+            return true;
         }
     }
     return IsDialogMessageW(fenster_, &n) != 0;

@@ -48,7 +48,7 @@ private:
     LRESULT Feld(HWND h, UINT m, WPARAM w, LPARAM l);
     LRESULT Anker(HWND h, UINT m, WPARAM w, LPARAM l);
     LRESULT Knopf(HWND h, UINT m, WPARAM w, LPARAM l);
-    void MarkiereImMenue(HMENU weitere);
+    void MarkiereImMenue();
 
     HWND Kind(std::string_view name) const;
     // A control of the plan's element, recorded for layout and sizing.
@@ -65,8 +65,7 @@ private:
     void Male(HDC dc);
     void ZeichneKnopf(const DRAWITEMSTRUCT& d);
     void Befehl(int kennung, int art, HWND kind);
-    void ZeigeFormat();
-    void ZeigeRoh();
+    void ZeigeFeld(const Feldbild& bild);  // carries out what the field's picture says
     void RueckeNachRechts();
     void SetzeFeldtext(const std::string& text);
     std::string Feldtext() const;
@@ -89,7 +88,7 @@ private:
     void ZeigeFremdMenueeintrag(std::size_t n, const std::string& text, bool trenner) override;
     void SetzeHoehe(int aeussereHoehe) override;
     void ZeigeGroessenbild(bool erweitert, const std::string& zugName) override;
-    void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) override;
+    void OeffneMenue(Waehrungsknopf aufrufer, const Menuemarke& marke) override;
     void SetzeImmerOben(bool an) override;
     void OeffneInfo() override;
     void FokusAufBetrag() override;
@@ -125,18 +124,17 @@ private:
     std::array<std::string, 2> knopfCodes_;  // shown on sbEingabe, sbAusgabe
     bool erweitertBild_ = false;
     int aeussereHoehe_ = kErweitertHoehe;
-    // The amount field: the raw text while it has the focus; the grouped
-    // display otherwise, with the raw text kept here.
-    std::string rohtext_;
-    bool formatiert_ = false;
+    // Which picture the amount field shows; raw at the start, since the
+    // window gives the field the focus as it opens.
+    Feldanzeige feldanzeige_{false};
     bool stumm_ = false;  // own changes of the field's text are no edits
     HWND letzterFokus_ = nullptr;
     HWND vorKlick_ = nullptr;  // the focus before a click on a flat button
     HWND heiss_ = nullptr;     // the flat button under the mouse
     bool gezeigt_ = false;
     bool dialogOffen_ = false;
-    bool ohneBox_ = false;  // the session ends: errors are not shown
-    int menueSlot_ = 0;     // the caller's currency while the menu opens
+    bool ohneBox_ = false;   // the session ends: errors are not shown
+    Menuemarke menueMarke_;  // the caller's currency while the menu opens
     HauptfensterLogik logik_;
 };
 

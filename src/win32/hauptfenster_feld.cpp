@@ -18,8 +18,7 @@ std::size_t Zeichen(std::wstring_view text, std::size_t bis) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < bis && i < text.size(); ++i) {
         const auto z = static_cast<char16_t>(text[i]);
-        if (z < 0xDC00 || z >= 0xE000 || i == 0 ||
-            static_cast<char16_t>(text[i - 1]) < 0xD800 ||
+        if (z < 0xDC00 || z >= 0xE000 || i == 0 || static_cast<char16_t>(text[i - 1]) < 0xD800 ||
             static_cast<char16_t>(text[i - 1]) >= 0xDC00) {
             ++n;
         }
@@ -48,13 +47,24 @@ Feldzustand Hauptfenster::Feldstand() const {
     return {Schmal(text), a, Zeichen(text, ende) - a};
 }
 
-void Hauptfenster::ZeigeFormat() {
-    if (formatiert_) return;
-    rohtext_ = Feldtext();
-    formatiert_ = true;
-    SendMessageW(feld_, EM_SETLIMITTEXT, 0, 0);  // the grouped display may be longer
-    SetzeFeldtext(BetragsAnzeige(rohtext_, logik_.Stand().trennzeichen));
-    RueckeNachRechts();
+void Hauptfenster::ZeigeFeld(const Feldbild& bild) {
+    if (bild.gruppiert) {
+        SendMessageW(feld_, EM_SETLIMITTEXT, 0, 0);
+        SetzeFeldtext(bild.text);
+        RueckeNachRechts();
+        return;
+    }
+    // Tab selects the whole text before the focus arrives; the raw text keeps
+    // that, so that what is typed replaces it, as in any dialog.
+    DWORD anfang = 0, ende = 0;
+    SendMessageW(feld_, EM_GETSEL, reinterpret_cast<WPARAM>(&anfang),
+                 reinterpret_cast<LPARAM>(&ende));
+    const bool alles = anfang == 0 && ende == static_cast<DWORD>(GetWindowTextLengthW(feld_));
+    SendMessageW(feld_, EM_SETMARGINS, EC_USEFONTINFO, 0);
+    SetzeFeldtext(bild.text);
+    const LPARAM bis = alles ? -1 : GetWindowTextLengthW(feld_);
+    SendMessageW(feld_, EM_SETSEL, alles ? 0 : static_cast<WPARAM>(bis), bis);
+    SendMessageW(feld_, EM_SETLIMITTEXT, bild.grenze.value_or(0), 0);
 }
 
 void Hauptfenster::RueckeNachRechts() {
@@ -68,22 +78,6 @@ void Hauptfenster::RueckeNachRechts() {
     const int frei = std::max(rand, static_cast<int>(innen.right - groesse.cx - rand - 1));
     SendMessageW(feld_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(frei, rand));
     InvalidateRect(feld_, nullptr, TRUE);
-}
-
-void Hauptfenster::ZeigeRoh() {
-    if (!formatiert_) return;
-    formatiert_ = false;
-    // Tab selects the whole text before the focus arrives; the raw text keeps
-    // that, so that what is typed replaces it, as in any dialog.
-    DWORD anfang = 0, ende = 0;
-    SendMessageW(feld_, EM_GETSEL, reinterpret_cast<WPARAM>(&anfang),
-                 reinterpret_cast<LPARAM>(&ende));
-    const bool alles = anfang == 0 && ende == static_cast<DWORD>(GetWindowTextLengthW(feld_));
-    SendMessageW(feld_, EM_SETMARGINS, EC_USEFONTINFO, 0);
-    SetzeFeldtext(rohtext_);
-    const LPARAM bis = alles ? -1 : GetWindowTextLengthW(feld_);
-    SendMessageW(feld_, EM_SETSEL, alles ? 0 : static_cast<WPARAM>(bis), bis);
-    SendMessageW(feld_, EM_SETLIMITTEXT, kMaxBetragslaenge, 0);
 }
 
 void Hauptfenster::FeldEinfuegen() {
@@ -128,17 +122,21 @@ LRESULT Hauptfenster::Feld(HWND h, UINT m, WPARAM w, LPARAM l) {
             logik_.Einfuegen();
             return 0;
         case WM_SETFOCUS:
-            ZeigeRoh();
+            if (const auto bild = feldanzeige_.FokusErhalten()) ZeigeFeld(*bild);
             break;
         case WM_KILLFOCUS: {
-            // Another window or a menu taking the input leaves the field as it is.
+            // No window of this thread, or one outside the main window, gets
+            // the focus: another program's or the dialog. A menu leaves the
+            // focus where it is.
             const auto neu = reinterpret_cast<HWND>(w);
-            if (neu != nullptr && GetAncestor(neu, GA_ROOT) == fenster_) {
-                LRESULT r = DefSubclassProc(h, m, w, l);
-                ZeigeFormat();
-                return r;
-            }
-            break;
+            const Fokusziel ziel = neu != nullptr && GetAncestor(neu, GA_ROOT) == fenster_
+                                       ? Fokusziel::Fenster
+                                       : Fokusziel::AnderesFenster;
+            LRESULT r = DefSubclassProc(h, m, w, l);
+            const auto bild =
+                feldanzeige_.FokusVerloren(ziel, Feldtext(), logik_.Stand().trennzeichen);
+            if (bild) ZeigeFeld(*bild);
+            return r;
         }
         default:
             break;
@@ -146,17 +144,17 @@ LRESULT Hauptfenster::Feld(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefSubclassProc(h, m, w, l);
 }
 std::string Hauptfenster::Betrag() const {
-    return formatiert_ ? rohtext_ : Feldtext();
+    return feldanzeige_.Roh(Feldtext());
 }
 
 void Hauptfenster::SetzeBetrag(const std::string& roh) {
-    if (roh == Betrag()) return;
-    if (formatiert_) {
-        rohtext_ = roh;
-        SetzeFeldtext(BetragsAnzeige(rohtext_, logik_.Stand().trennzeichen));
+    const bool gruppiert = feldanzeige_.Gruppiert();
+    const auto neu = feldanzeige_.SetzeRoh(roh, Feldtext(), logik_.Stand().trennzeichen);
+    if (!neu) return;
+    SetzeFeldtext(*neu);
+    if (gruppiert) {
         RueckeNachRechts();
     } else {
-        SetzeFeldtext(roh);
         // The cursor after the text, as typing would leave it.
         SendMessageW(feld_, EM_SETSEL, static_cast<WPARAM>(-1), -1);
         const int n = GetWindowTextLengthW(feld_);

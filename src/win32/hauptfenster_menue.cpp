@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "ui/menue.h"
 #include "win32/kennungen.h"
 #include "win32/text.h"
 
@@ -12,43 +13,26 @@ namespace ww::win32 {
 
 void Hauptfenster::ErzeugeMenue() {
     menue_ = CreatePopupMenu();
-    for (const Menueeintrag& e : kWaehrungsmenue) {
-        if (e.slot == 0) {
-            AppendMenuW(menue_, MF_SEPARATOR, 0, nullptr);
+    const auto haenge = [](HMENU menue, const Menueeintrag& e) {
+        const Menuezeile z = Zeile(e);
+        if (z.trenner) {
+            AppendMenuW(menue, MF_SEPARATOR, 0, nullptr);
         } else {
-            AppendMenuW(menue_, MF_STRING, static_cast<UINT_PTR>(MenueKennung(e.slot)),
-                        Breit(e.text.empty() ? e.name : e.text).c_str());
+            AppendMenuW(menue, MF_STRING, static_cast<UINT_PTR>(MenueKennung(e.slot)),
+                        Breit(z.text).c_str());
         }
-    }
+    };
+    for (const Menueeintrag& e : kWaehrungsmenue) haenge(menue_, e);
     HMENU weitere = CreatePopupMenu();
-    for (const Menueeintrag& e : kWeitereMenue) {
-        AppendMenuW(weitere, MF_STRING, static_cast<UINT_PTR>(MenueKennung(e.slot)),
-                    Breit(e.text).c_str());
-    }
+    for (const Menueeintrag& e : kWeitereMenue) haenge(weitere, e);
     AppendMenuW(menue_, MF_POPUP, reinterpret_cast<UINT_PTR>(weitere),
                 Breit(kUntermenuetext).c_str());
 }
-void Hauptfenster::MarkiereImMenue(HMENU weitere) {
-    // The caller's currency is highlighted, so that the arrow keys go on from
-    // it, as in the Qt window; a further currency highlights the submenu's
-    // entry. A popup menu offers no call for this: it is as many Down keys,
-    // which its loop takes from the queue before anything else, as there
-    // are entries that can be picked up to it.
-    const UINT gesucht = static_cast<UINT>(MenueKennung(menueSlot_));
-    const bool imUntermenue = GetMenuState(weitere, gesucht, MF_BYCOMMAND) != static_cast<UINT>(-1);
-    int schritte = 0;
-    for (int i = 0; i < GetMenuItemCount(menue_); ++i) {
-        const bool untermenue = GetSubMenu(menue_, i) != nullptr;
-        // For a submenu the state's high byte is its number of entries.
-        const UINT zustand = GetMenuState(menue_, static_cast<UINT>(i), MF_BYPOSITION) &
-                             (untermenue ? 0xFFu : 0xFFFFu);
-        if ((zustand & (MF_SEPARATOR | MF_DISABLED | MF_GRAYED)) != 0) continue;
-        ++schritte;
-        if (untermenue ? imUntermenue : GetMenuItemID(menue_, i) == gesucht) {
-            for (int k = 0; k < schritte; ++k) PostMessageW(fenster_, WM_KEYDOWN, VK_DOWN, 0);
-            return;
-        }
-    }
+void Hauptfenster::MarkiereImMenue() {
+    // A popup menu offers no call to highlight a line: it is as many Down
+    // keys, which its loop takes from the queue before anything else, as the
+    // layer counts lines that can be picked up to it.
+    for (int k = 0; k < menueMarke_.schritte; ++k) PostMessageW(fenster_, WM_KEYDOWN, VK_DOWN, 0);
 }
 
 LRESULT Hauptfenster::Anker(HWND h, UINT m, WPARAM w, LPARAM l) {
@@ -63,15 +47,16 @@ LRESULT Hauptfenster::Anker(HWND h, UINT m, WPARAM w, LPARAM l) {
             for (int i = 0; i < GetMenuItemCount(menue); ++i) {
                 const UINT kennung = GetMenuItemID(menue, i);
                 if (kennung == static_cast<UINT>(-1) || kennung == 0) continue;
-                CheckMenuItem(menue, kennung,
-                              MF_BYCOMMAND | (static_cast<int>(kennung) == MenueKennung(menueSlot_)
-                                                  ? MF_CHECKED
-                                                  : MF_UNCHECKED));
+                CheckMenuItem(
+                    menue, kennung,
+                    MF_BYCOMMAND | (static_cast<int>(kennung) == MenueKennung(menueMarke_.haken)
+                                        ? MF_CHECKED
+                                        : MF_UNCHECKED));
             }
         }
-        MarkiereImMenue(weitere);
-        TrackPopupMenuEx(menue_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, p.x, p.y,
-                         fenster_, nullptr);
+        MarkiereImMenue();
+        TrackPopupMenuEx(menue_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, p.x, p.y, fenster_,
+                         nullptr);
         return 0;
     }
     return DefSubclassProc(h, m, w, l);
@@ -82,9 +67,9 @@ void Hauptfenster::ZeigeFremdMenueeintrag(std::size_t n, const std::string& text
     ModifyMenuW(menue_, kennung, MF_BYCOMMAND | (trenner ? MF_SEPARATOR : MF_STRING), kennung,
                 trenner ? nullptr : breit.c_str());
 }
-void Hauptfenster::OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) {
-    menueSlot_ = aktuellerSlot;
-    PostMessageW(Kind(aufrufer == Waehrungsknopf::Eingabe ? "Button1" : "Button2"), WM_RBUTTONUP,
-                 0, MAKELPARAM(0, 0));
+void Hauptfenster::OeffneMenue(Waehrungsknopf aufrufer, const Menuemarke& marke) {
+    menueMarke_ = marke;
+    PostMessageW(Kind(aufrufer == Waehrungsknopf::Eingabe ? "Button1" : "Button2"), WM_RBUTTONUP, 0,
+                 MAKELPARAM(0, 0));
 }
 }  // namespace ww::win32

@@ -32,6 +32,7 @@ public:
     int hoehe = 0;
     std::optional<bool> erweitertesBild;
     std::optional<std::pair<Waehrungsknopf, int>> menue;
+    Menuemarke marke;
     bool immerOben = false;
     int immerObenGesetzt = 0;  // calls of SetzeImmerOben
     Fensterregie regie = Fensterregie::Programm;
@@ -92,8 +93,9 @@ public:
         erweitertesBild = erweitert;
         zugNamen["sbGroesse"] = zugName;
     }
-    void OeffneMenue(Waehrungsknopf aufrufer, int aktuellerSlot) override {
-        menue = {aufrufer, aktuellerSlot};
+    void OeffneMenue(Waehrungsknopf aufrufer, const Menuemarke& m) override {
+        menue = {aufrufer, m.haken};
+        marke = m;
     }
     void SetzeImmerOben(bool an) override {
         immerOben = an;

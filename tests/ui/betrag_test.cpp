@@ -142,5 +142,68 @@ TEST(Feldtest, EitherPointBecomesTheDecimalSeparatorUnlessItGroups) {
     EXPECT_EQ(AlsDezimalzeichen(U'5', kFrFR), U'5');
 }
 
+// The field with the focus shows what is typed, at the typing limit; without
+// it the grouped display, with no limit, and the raw text stays behind it.
+TEST(Feldanzeige, RohMitFokus_GruppiertOhne_RohtextBleibt) {
+    Feldanzeige f(false);
+    EXPECT_EQ(f.Roh("1234567,5"), "1234567,5");
+    EXPECT_FALSE(f.ZeigeRoh());  // raw already
+
+    const auto gruppiert = f.ZeigeGruppiert("1234567,5", kDeDE);
+    ASSERT_TRUE(gruppiert);
+    EXPECT_EQ(gruppiert->text, "1.234.567,50");
+    EXPECT_TRUE(gruppiert->gruppiert);
+    EXPECT_FALSE(gruppiert->grenze);  // longer than the twelve typed characters
+    EXPECT_EQ(f.Roh("1.234.567,50"), "1234567,5");
+    EXPECT_FALSE(f.ZeigeGruppiert("1.234.567,50", kDeDE));
+
+    EXPECT_EQ(f.Neugruppiert(kDeCH), "1\u2019234\u2019567.50");
+
+    const auto roh = f.ZeigeRoh();
+    ASSERT_TRUE(roh);
+    EXPECT_EQ(roh->text, "1234567,5");
+    EXPECT_FALSE(roh->gruppiert);
+    EXPECT_EQ(roh->grenze, kMaxBetragslaenge);
+    EXPECT_FALSE(f.Neugruppiert(kDeDE));
+
+    // A text that is no number is shown as it is.
+    Feldanzeige g(false);
+    EXPECT_EQ(g.ZeigeGruppiert("abc", kDeDE)->text, "abc");
+    EXPECT_TRUE(Feldanzeige().Gruppiert());
+}
+
+// Grouped only when the focus stays in the window: after a menu or a visit to
+// another window the user goes on typing where he was.
+TEST(Feldanzeige, GruppiertNurWennDerFokusImFensterBleibt) {
+    for (const Fokusziel ziel : {Fokusziel::Menue, Fokusziel::AnderesFenster}) {
+        Feldanzeige f(false);
+        EXPECT_FALSE(f.FokusVerloren(ziel, "1234,5", kDeDE));
+        EXPECT_FALSE(f.Gruppiert());
+        EXPECT_FALSE(f.FokusErhalten());  // nothing to switch back
+    }
+    Feldanzeige f(false);
+    const auto bild = f.FokusVerloren(Fokusziel::Fenster, "1234,5", kDeDE);
+    ASSERT_TRUE(bild);
+    EXPECT_EQ(bild->text, "1.234,50");
+    const auto zurueck = f.FokusErhalten();
+    ASSERT_TRUE(zurueck);
+    EXPECT_EQ(zurueck->text, "1234,5");
+    EXPECT_EQ(zurueck->grenze, kMaxBetragslaenge);
+}
+
+TEST(Feldanzeige, ProgrammtextGehtHinter_DieGruppierteAnzeige) {
+    Feldanzeige f;
+    EXPECT_FALSE(f.SetzeRoh("", "", kDeDE));  // no change
+    EXPECT_EQ(f.SetzeRoh("1000", "", kDeDE), "1.000,00");
+    EXPECT_EQ(f.Roh("1.000,00"), "1000");
+    EXPECT_FALSE(f.SetzeRoh("1000", "1.000,00", kDeDE));
+    EXPECT_EQ(f.ZeigeRoh()->text, "1000");
+
+    // While raw, the field's own text is the raw text.
+    EXPECT_FALSE(f.SetzeRoh("1000", "1000", kDeDE));
+    EXPECT_EQ(f.SetzeRoh("5", "1000", kDeDE), "5");
+    EXPECT_EQ(f.Roh("5"), "5");
+}
+
 }  // namespace
 }  // namespace ww

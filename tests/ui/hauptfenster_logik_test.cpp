@@ -352,6 +352,10 @@ TEST_F(Hauptfenster, ForeignNameDashIsASeparatorInTheMenu) {
     EXPECT_EQ(anzeige->menueTexte[1], "");
     EXPECT_EQ(Label("lFremd2Text"), "-");
     EXPECT_FALSE(anzeige->menueTrenner[0]);
+    // The keys skip the separator line on their way to the third one.
+    Waehle(Waehrungsknopf::Eingabe, kErsterFremdSlot + 2);
+    logik->KnopfGeklickt(Waehrungsknopf::Eingabe);
+    EXPECT_EQ(anzeige->marke, (Menuemarke{kErsterFremdSlot + 2, false, 16, 15}));
 }
 
 // A foreign currency is heard by its name as loaded, written out where it is
