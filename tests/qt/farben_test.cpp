@@ -25,7 +25,7 @@
 namespace ww {
 namespace {
 
-TEST(Kontrast, IsOneForEqualColoursAndTwentyOneForBlackOnWhite) {
+TEST(Kontrast, EinsBeiGleichenFarben_EinundzwanzigBeiSchwarzAufWeiss) {
     EXPECT_DOUBLE_EQ(Kontrast(Qt::black, Qt::white), 21.0);
     EXPECT_DOUBLE_EQ(Kontrast(Qt::white, Qt::black), 21.0);
     EXPECT_DOUBLE_EQ(Kontrast(QColor(230, 230, 230), QColor(230, 230, 230)), 1.0);
@@ -70,7 +70,7 @@ constexpr Paar kPaare[] = {
     return ::testing::AssertionSuccess();
 }
 
-TEST(Fensterpalette, SetsEveryRoleInEveryGroupAndKeepsAllTextReadable) {
+TEST(Fensterpalette, JedeRolleInJederGruppe_AllerTextLesbar) {
     const QPalette p = Fensterpalette();
     for (const QPalette::ColorGroup g :
          {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -176,23 +176,23 @@ protected:
 };
 
 // The scheme reaches no pixel of the windows: they look the same under both.
-TEST_F(DunklesDesktopSchema, MainWindowLooksTheSameAndEveryTextIsReadable) {
+TEST_F(DunklesDesktopSchema, HauptfensterGleich_JederTextLesbar) {
     const auto [hell, dunkel] = HellUndDunkel<TfrmMain>(datei);
     EXPECT_EQ(hell, dunkel);
 }
 
-TEST_F(DunklesDesktopSchema, InfoDialogLooksTheSameAndEveryTextIsReadable) {
+TEST_F(DunklesDesktopSchema, InfodialogGleich_JederTextLesbar) {
     TfrmMain haupt(datei);
     const auto [hell, dunkel] = HellUndDunkel<TfrmInfo>(haupt);
     EXPECT_EQ(hell, dunkel);
 }
 
-TEST_F(DunklesDesktopSchema, SplashLooksTheSame) {
+TEST_F(DunklesDesktopSchema, SplashGleich) {
     const auto [hell, dunkel] = HellUndDunkel<TSplashForm>();
     EXPECT_EQ(hell, dunkel);
 }
 
-TEST_F(DunklesDesktopSchema, CurrencyMenuUsesTheWindowsColoursAndFont) {
+TEST_F(DunklesDesktopSchema, WaehrungsmenueInFarbenUndSchriftDesFensters) {
     QApplication::setPalette(DunklesSchema());
     TfrmMain haupt(datei);
     haupt.show();
@@ -206,7 +206,7 @@ TEST_F(DunklesDesktopSchema, CurrencyMenuUsesTheWindowsColoursAndFont) {
     menue->hide();
 }
 
-TEST_F(DunklesDesktopSchema, MessageBoxUsesTheWindowsColoursAndFont) {
+TEST_F(DunklesDesktopSchema, MeldungInFarbenUndSchriftDesFensters) {
     QApplication::setPalette(DunklesSchema());
     SetzeFehleranzeige({});  // the real message box
     bool gesehen = false;
@@ -238,7 +238,7 @@ void PrintTo(const KlemmFall& f, std::ostream* os) {
 
 class Klemme : public ::testing::TestWithParam<KlemmFall> {};
 
-TEST_P(Klemme, KeepsTheWholeWindowAndItsTitleBarOnTheAvailableArea) {
+TEST_P(Klemme, GanzesFensterUndTitelleisteImVerfuegbarenBereich) {
     const KlemmFall& f = GetParam();
     EXPECT_EQ(InFlaeche(f.fenster, f.flaeche), f.erwartet);
 }

@@ -24,7 +24,7 @@ void PrintTo(const TextFall& f, std::ostream* os) {
 
 class FehlerTextRegel : public ::testing::TestWithParam<TextFall> {};
 
-TEST_P(FehlerTextRegel, AppendsPointOnlyAfterCharactersAboveThePoint) {
+TEST_P(FehlerTextRegel, PunktNurNachZeichenUeberDemPunkt) {
     EXPECT_EQ(FehlerText(QString::fromUtf8(GetParam().meldung)),
               QString::fromUtf8(GetParam().erwartet));
 }
@@ -44,14 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
                                "'12abc' ist kein gültiger Gleitkommawert."},
                       TextFall{"", ""}));
 
-TEST(Fehleranzeige, ShowsTheErrorsMessageThroughTheDisplay) {
+TEST(Fehleranzeige, ZeigtDieMeldungDesFehlers) {
     test::Haken haken;
     ZeigeFehler(KonvertierungsFehler("12abc"));
     ASSERT_EQ(haken.fehler.size(), 1);
     EXPECT_EQ(haken.fehler[0], QStringLiteral("'12abc' ist kein gültiger Gleitkommawert."));
 }
 
-TEST(Fehleranzeige, HandlerErrorsGoToTheDisplayAndGoNoFurther) {
+TEST(Fehleranzeige, FehlerImHandler_ZurAnzeigeUndNichtWeiter) {
     test::Haken haken;
     bool gelaufen = false;
     MitFehleranzeige([&] { gelaufen = true; });
@@ -74,7 +74,7 @@ TEST(Fehleranzeige, ApplicationCatchesWhatAHandlerLetThrough) {
     EXPECT_EQ(haken.fehler, QStringList{QStringLiteral("nicht abgefangen.")});
 }
 
-TEST(Fehleranzeige, DefaultIsAnApplicationModalCriticalBoxWithOk) {
+TEST(Fehleranzeige, StandardIstProgrammmodaleStoppboxMitOk) {
     QString titel, text;
     QMessageBox::Icon symbol = QMessageBox::NoIcon;
     Qt::WindowModality modalitaet = Qt::NonModal;

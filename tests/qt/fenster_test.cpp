@@ -85,7 +85,7 @@ class NachDemDialog : public Fenster, public ::testing::WithParamInterface<Ende>
 // However the dialog ends (OK with stay-on-top switched on or off, Esc, the
 // close box), the main window has the keys again and the amount field the
 // focus: typing goes on at once.
-TEST_P(NachDemDialog, MainWindowIsActiveWithTheFocusInTheAmountField) {
+TEST_P(NachDemDialog, HauptfensterAktiv_FokusImBetragsfeld) {
     Oeffne();
     const Ende ende = GetParam();
     if (ende == Ende::OkObenAus) fenster->SetzeImmerOben(true);
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, NachDemDialog,
 
 // The expanded window is higher than a third of a 1024 x 768 screen; placed
 // low, or grown there by the size button, it still lies wholly on the screen.
-TEST_F(Fenster, ExpandedWindowStaysOnTheScreenWhenShownAndWhenGrown) {
+TEST_F(Fenster, GrossesFensterBleibtAufDemBildschirm_BeimZeigenUndWachsen) {
     SpeichereAnsicht(datei, 2, 12, true, {",", "."});
     Oeffne();
     // The frame, and so the final place, is known only after the window manager framed it.
@@ -160,7 +160,7 @@ TEST_F(Fenster, ExpandedWindowStaysOnTheScreenWhenShownAndWhenGrown) {
 
 // The info dialog, frame and all, lies on the screen: under the main window
 // where it fits, else pushed up; at scale 2 it only just fits at all.
-TEST_F(Fenster, InfoDialogLiesOnTheScreen) {
+TEST_F(Fenster, InfodialogLiegtAufDemBildschirm) {
     SpeichereAnsicht(datei, 2, 12, true, {",", "."});
     Oeffne();
     ASSERT_TRUE(Gerahmt(*fenster));

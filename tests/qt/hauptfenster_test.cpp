@@ -110,7 +110,7 @@ protected:
 
 const QStringList kAlleNull(17, QStringLiteral("0,00"));
 
-TEST_F(Hauptfenster, WithoutSettingsFileStartsCompactWithDefaultsAndPreparesOnShow) {
+TEST_F(Hauptfenster, OhneEinstellungsdatei_KleinMitStandardwerten_BereitBeimZeigen) {
     Oeffne();
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Brennholtbank"));
     EXPECT_EQ(fenster->palette().color(QPalette::Window), QColor(230, 230, 230));
@@ -134,7 +134,7 @@ TEST_F(Hauptfenster, WithoutSettingsFileStartsCompactWithDefaultsAndPreparesOnSh
     EXPECT_FALSE(std::filesystem::exists(datei));
 }
 
-TEST_F(Hauptfenster, EveryKeyUpdatesAllResults) {
+TEST_F(Hauptfenster, JedeTasteRechnetAlleErgebnisse) {
     Oeffne();
     Tippe("1");
     const QStringList nachEins = Ergebnisse();
@@ -151,7 +151,7 @@ TEST_F(Hauptfenster, EveryKeyUpdatesAllResults) {
     EXPECT_TRUE(haken.fehler.isEmpty());
 }
 
-TEST_F(Hauptfenster, ChangesBeforeTheFirstKeyComputeNothingAndAnyKeyCounts) {
+TEST_F(Hauptfenster, AenderungenVorDerErstenTaste_RechnenNicht_JedeTasteZaehlt) {
     Oeffne();
     FuegeUeberKontextmenueEin(QStringLiteral("5"));
     EXPECT_EQ(Feld()->text(), QStringLiteral("5"));
@@ -164,7 +164,7 @@ TEST_F(Hauptfenster, ChangesBeforeTheFirstKeyComputeNothingAndAnyKeyCounts) {
 
 class Leertaste : public Hauptfenster, public ::testing::WithParamInterface<QChar> {};
 
-TEST_P(Leertaste, ClearsTheAmountAndAllResults) {
+TEST_P(Leertaste, LeertBetragUndAlleErgebnisse) {
     Oeffne();
     Tippe("12");
     const QChar taste = GetParam();
@@ -196,7 +196,7 @@ void PrintTo(const Taste& t, std::ostream* os) {
 
 class VerworfeneTaste : public Hauptfenster, public ::testing::WithParamInterface<Taste> {};
 
-TEST_P(VerworfeneTaste, ChangesNothingAndDoesNotBeep) {
+TEST_P(VerworfeneTaste, AendertNichts_PiepstNicht) {
     Oeffne();
     Tippe("12");
     QGuiApplication::clipboard()->setText(QStringLiteral("7"));
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Tasten, VerworfeneTaste,
                                            Taste{Qt::Key_Z, Qt::ControlModifier},
                                            Taste{Qt::Key_A, Qt::ControlModifier}));
 
-TEST_F(Hauptfenster, SecondSeparatorAndThirdDecimalAreRefusedWithABeep) {
+TEST_F(Hauptfenster, ZweiterTrennerUndDritteStelle_MitPiepAbgelehnt) {
     Oeffne();
     Tippe("1,5,");
     EXPECT_EQ(haken.toene, 1);
@@ -226,7 +226,7 @@ TEST_F(Hauptfenster, SecondSeparatorAndThirdDecimalAreRefusedWithABeep) {
     EXPECT_EQ(Text("lDeutschland"), QStringLiteral("1,52"));
 }
 
-TEST_F(Hauptfenster, DecimalKeyIsTheLocalesSeparator) {
+TEST_F(Hauptfenster, DezimaltasteIstTrennerDesGebiets) {
     Oeffne();
     fenster->SetzeTrennzeichen({".", ","});
     Tippe("1.5");
@@ -235,7 +235,7 @@ TEST_F(Hauptfenster, DecimalKeyIsTheLocalesSeparator) {
     EXPECT_EQ(haken.toene, 0);
 }
 
-TEST_F(Hauptfenster, LocaleChangeRereadsTheSystemSeparators) {
+TEST_F(Hauptfenster, GebietswechselLiestTrennerNeu) {
     Oeffne();
     fenster->SetzeTrennzeichen({"x", "y"});
     QEvent wechsel(QEvent::LocaleChange);
@@ -262,7 +262,7 @@ void PrintTo(const DoppelklickFall& f, std::ostream* os) {
 class EinfuegenPerDoppelklick : public Hauptfenster,
                                 public ::testing::WithParamInterface<DoppelklickFall> {};
 
-TEST_P(EinfuegenPerDoppelklick, TakesGroupedNumbersAndIgnoresTheRestSilently) {
+TEST_P(EinfuegenPerDoppelklick, NimmtGruppierteZahlen_RestStillIgnoriert) {
     Oeffne();  // no key pressed: the paste computes the results itself
     if (GetParam().ablage != nullptr) {
         QGuiApplication::clipboard()->setText(QString::fromUtf8(GetParam().ablage));
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DoppelklickFall{"-5", "", "0,00"}, DoppelklickFall{"abc", "", "0,00"},
                       DoppelklickFall{"1,2,3", "", "0,00"}, DoppelklickFall{nullptr, "", "0,00"}));
 
-TEST_F(Hauptfenster, ContextMenuPasteOfNoNumberShowsTheErrorThenRestores) {
+TEST_F(Hauptfenster, KontextmenueEinfuegenOhneZahl_FehlerDannWiederhergestellt) {
     Oeffne();
     Tippe("12");
     FuegeUeberKontextmenueEin(QStringLiteral("abc"));
@@ -293,7 +293,7 @@ TEST_F(Hauptfenster, ContextMenuPasteOfNoNumberShowsTheErrorThenRestores) {
     EXPECT_EQ(Text("lDeutschland"), QStringLiteral("12,00"));
 }
 
-TEST_F(Hauptfenster, MenuOfEachButtonSetsItsCurrency) {
+TEST_F(Hauptfenster, MenueJedesKnopfsSetztSeineWaehrung) {
     Oeffne();
     Tippe("100");
     const int rechterRand = Element("lAusgabe")->geometry().right();
@@ -313,7 +313,7 @@ TEST_F(Hauptfenster, MenuOfEachButtonSetsItsCurrency) {
     EXPECT_EQ(Element<QToolButton>("sbAusgabe")->text(), QStringLiteral("ITL"));
 }
 
-TEST_F(Hauptfenster, DoubleClickCopiesAResultExceptTheDrachma) {
+TEST_F(Hauptfenster, DoppelklickKopiertErgebnis_AusserDrachme) {
     Oeffne();
     Tippe("100");
     for (const char* name :
@@ -342,7 +342,7 @@ TEST_F(Hauptfenster, DoubleClickCopiesAResultExceptTheDrachma) {
     return ::testing::AssertionSuccess();
 }
 
-TEST_F(Hauptfenster, SizeToggleSwitchesHeightAndPictureAndKeepsTheCorner) {
+TEST_F(Hauptfenster, GroessenwechselSchaltetHoeheUndBild_EckeBleibt) {
     Oeffne();
     auto* knopf = Element<QToolButton>("sbGroesse");
     const QPoint ecke = fenster->pos();
@@ -360,7 +360,7 @@ TEST_F(Hauptfenster, SizeToggleSwitchesHeightAndPictureAndKeepsTheCorner) {
     EXPECT_EQ(fenster->pos(), ecke);
 }
 
-TEST_F(Hauptfenster, SettingsAreAppliedAtCreation) {
+TEST_F(Hauptfenster, EinstellungenGeltenBeimErzeugen) {
     SpeichereFremd(datei,
                    {{"1,5", "0,5", "100"},
                     {"chf", "CAD", "AUD"},
@@ -403,7 +403,7 @@ TEST_F(Hauptfenster, SettingsAreAppliedAtCreation) {
     EXPECT_EQ(Text("lAusgabe"), QStringLiteral("0,77"));
 }
 
-TEST_F(Hauptfenster, ClosingSavesTheView) {
+TEST_F(Hauptfenster, SchliessenSpeichertDieAnsicht) {
     Oeffne();
     QTest::mouseClick(Element<QToolButton>("sbGroesse"), Qt::LeftButton);
     Waehle("sbAusgabe", "Italien", "Button2");
@@ -419,7 +419,7 @@ TEST_F(Hauptfenster, ClosingSavesTheView) {
     EXPECT_EQ(Element<QToolButton>("sbEingabe")->text(), QStringLiteral("FIM"));
 }
 
-TEST_F(Hauptfenster, UnwritableSettingsFileOnCloseIsReportedAndTheWindowClosesAnyway) {
+TEST_F(Hauptfenster, UnschreibbareDateiBeimSchliessen_GemeldetUndFensterSchliesst) {
     datei = datei.parent_path() / "fehlt" / kEinstellungsDatei;
     Oeffne();
     EXPECT_TRUE(fenster->close());
@@ -429,7 +429,7 @@ TEST_F(Hauptfenster, UnwritableSettingsFileOnCloseIsReportedAndTheWindowClosesAn
     EXPECT_TRUE(haken.fehler[0].endsWith(QStringLiteral(" kann nicht geschrieben werden.")));
 }
 
-TEST_F(Hauptfenster, OutOfRangeSlotsShowNoCodeInsteadOfReadingPastTheTable) {
+TEST_F(Hauptfenster, PlaetzeAusserhalb_KeinCodeStattLesenHinterDerTabelle) {
     Erzeuge();
     fenster->Stand().Eingabewaehrung = 0;
     fenster->Stand().Ausgabewaehrung = 26;
@@ -438,7 +438,7 @@ TEST_F(Hauptfenster, OutOfRangeSlotsShowNoCodeInsteadOfReadingPastTheTable) {
     EXPECT_EQ(Element<QToolButton>("sbAusgabe")->text(), QString());
 }
 
-TEST_F(Hauptfenster, StayOnTopIsSwitchedOnlyWhenItChanges) {
+TEST_F(Hauptfenster, ImmerObenNurBeiAenderungGeschaltet) {
     Oeffne();
     fenster->SetzeImmerOben(true);
     EXPECT_TRUE(fenster->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -452,7 +452,7 @@ TEST_F(Hauptfenster, StayOnTopIsSwitchedOnlyWhenItChanges) {
     EXPECT_FALSE(fenster->ImmerOben());  // the loaded choice, not the style
 }
 
-TEST_F(Hauptfenster, LogoOpensTheBanksSite) {
+TEST_F(Hauptfenster, LogoOeffnetDieSeiteDerBank) {
     Oeffne();
     QLabel* logo = Element("Image1");
     EXPECT_FALSE(logo->toolTip().contains(QStringLiteral("://")));
@@ -461,7 +461,7 @@ TEST_F(Hauptfenster, LogoOpensTheBanksSite) {
     EXPECT_EQ(haken.urls, QList<QUrl>{QUrl(QStringLiteral(WW_BANK_URL))});
 }
 
-TEST_F(Hauptfenster, ScreenReadersHearCurrencyValueAndCode) {
+TEST_F(Hauptfenster, BildschirmleserHoertWaehrungWertUndCode) {
     Oeffne();
     Tippe("100");
     const auto name = [this](const char* objekt) {
@@ -479,7 +479,7 @@ TEST_F(Hauptfenster, ScreenReadersHearCurrencyValueAndCode) {
 
 // --- keyboard ---
 
-TEST_F(Hauptfenster, F2TogglesTheSizeLikeTheButtonWhereverTheFocusIs) {
+TEST_F(Hauptfenster, F2WechseltGroesseWieDerKnopf_WoImmerDerFokusIst) {
     Oeffne();
     auto* knopf = Element<QToolButton>("sbGroesse");
     QTest::keyClick(Feld(), Qt::Key_F2);
@@ -506,7 +506,7 @@ class Waehrungstaste : public Hauptfenster, public ::testing::WithParamInterface
 // F4 for the input, Shift+F4 for the output currency: at the mouse's place,
 // with the caller's currency checked and preselected, so that the arrow keys
 // and Enter work from there.
-TEST_P(Waehrungstaste, OpensTheMenuAtItsPlaceWithTheCurrentCurrencyMarked) {
+TEST_P(Waehrungstaste, OeffnetMenueAnSeinemPlatz_AktuelleWaehrungMarkiert) {
     SpeichereAnsicht(datei, 6, 14, false, kDeutsch);  // ITL in, Fremd1 out
     Oeffne();
     Tippe("1000");
@@ -540,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(Tasten, Waehrungstaste,
 // The copy and paste keys of the window: the output result as a double click
 // on it copies it, an amount by the double-click paste rules, also when the
 // focus is on a button.
-TEST_F(Hauptfenster, CtrlCCopiesTheOutputResultAndCtrlVPastesAnAmount) {
+TEST_F(Hauptfenster, StrgCKopiertAusgabe_StrgVFuegtBetragEin) {
     Oeffne();
     Tippe("12");
     QTest::keyClick(Feld(), Qt::Key_C, Qt::ControlModifier);
@@ -570,7 +570,7 @@ TEST_F(Hauptfenster, CtrlCCopiesTheOutputResultAndCtrlVPastesAnAmount) {
 
 // Tab walks from the amount field over the four buttons; each is pressed by
 // Space and by Enter. A click on a button leaves the focus in the field.
-TEST_F(Hauptfenster, ButtonsAreReachedByTabAndPressedBySpaceAndEnter) {
+TEST_F(Hauptfenster, KnoepfePerTab_LeertasteUndEnterDruecken) {
     Oeffne();
     QStringList reihenfolge;
     for (int i = 0; i < 5; ++i) {
@@ -609,7 +609,7 @@ TEST_F(Hauptfenster, ButtonsAreReachedByTabAndPressedBySpaceAndEnter) {
 // Every control that takes the focus or shows a value has a name and a role
 // that a screen reader can announce; the buttons name what they do and their
 // descriptions name their keys.
-TEST_F(Hauptfenster, EveryFocusableOrValueShowingControlHasANameAndARole) {
+TEST_F(Hauptfenster, JedesFokussierbareOderWertzeigendeElement_NameUndRolle) {
     Oeffne();
     int geprueft = 0;
     for (QWidget* w : fenster->findChildren<QWidget*>()) {

@@ -98,7 +98,7 @@ void PrintTo(const LageFall& f, std::ostream* os) {
 
 class Platzierung : public ::testing::TestWithParam<LageFall> {};
 
-TEST_P(Platzierung, TopStaysOnScreenAndLeftCentresTruncating) {
+TEST_P(Platzierung, ObenBleibtAufDemBildschirm_LinksAbgeschnittenMittig) {
     const LageFall& f = GetParam();
     EXPECT_EQ(InfoLage(f.haupt, f.dialogBreite, f.schirmHoehe), f.erwartet);
 }
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the info button ---
 
-TEST_F(Info, InfoButtonOpensItModalBesideTheMainWindowAndReleasesIt) {
+TEST_F(Info, InfoknopfOeffnetModalNebenDemHauptfenster_UndGibtFrei) {
     Oeffne();
     // Low on the screen, so that the dialog has to move up.
     const QRect flaeche = fenster->screen()->availableGeometry();
@@ -189,7 +189,7 @@ void PrintTo(const Steuerelement& s, std::ostream* aus) {
 
 class Anordnung : public Info, public ::testing::WithParamInterface<Steuerelement> {};
 
-TEST_P(Anordnung, ControlSitsAtItsPlaceInItsFont) {
+TEST_P(Anordnung, ElementAnSeinemPlatzInSeinerSchrift) {
     Oeffne();
     ZeigeDialog();
     const Steuerelement& s = GetParam();
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-TEST_F(Info, ShowingPreparesWindowTextsAndFocusOrder) {
+TEST_F(Info, ZeigenBereitetTexteUndFokusfolgeVor) {
     Oeffne();
     ZeigeDialog();
     EXPECT_EQ(dialog->size(), QSize(kInfoPlan.breite, kInfoPlan.hoehe));
@@ -301,7 +301,7 @@ TEST_F(Info, ShowingPreparesWindowTextsAndFocusOrder) {
                            "edKurs2", "edFremd3", "edIso3", "edKurs3", "sbKurse", "lURL", "sbOk"}));
 }
 
-TEST_F(Info, LinksOpenTheBanksSiteAndAnEmptyMail) {
+TEST_F(Info, LinksOeffnenBankseiteUndLeereMail) {
     Oeffne();
     ZeigeDialog();
     QTest::mouseClick(Dialog<QLabel>("lURL"), Qt::LeftButton);
@@ -325,7 +325,7 @@ void PrintTo(const KursFall& f, std::ostream* os) {
 
 class Kursanzeige : public Info, public ::testing::WithParamInterface<KursFall> {};
 
-TEST_P(Kursanzeige, RateShowsSixSignificantDigitsWithSixDecimals) {
+TEST_P(Kursanzeige, SechsGeltendeZiffernMitSechsNachkommastellen) {
     FremdEingabe eingabe = kGespeichert;
     eingabe.kursTexte[0] = GetParam().gespeichert;
     SpeichereFremd(datei, eingabe, kDeutsch);
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KursFall{"0,00001234", "0,000012"}, KursFall{"999999,4", "999999,000000"},
                       KursFall{"999999,5", "1E6"}, KursFall{"1234567", "1,23457E6"}));
 
-TEST_F(Info, ShowsTheMainWindowsCurrenciesAndChoice) {
+TEST_F(Info, ZeigtWaehrungenUndWahlDesHauptfensters) {
     FremdEingabe eingabe = kGespeichert;
     eingabe.ontop = true;
     SpeichereFremd(datei, eingabe, kDeutsch);
@@ -356,7 +356,7 @@ TEST_F(Info, ShowsTheMainWindowsCurrenciesAndChoice) {
 
 // --- OK ---
 
-TEST_F(Info, OkStoresAndAppliesTheForeignCurrenciesAtOnce) {
+TEST_F(Info, OkSpeichertUndSetztFremdwaehrungenSofort) {
     Oeffne();
     QTest::keyClicks(Haupt<QLineEdit>("edWaehrung"), QStringLiteral("100"));
     EXPECT_EQ(Haupt("lFremd1Wert")->text(), QStringLiteral("59,91"));
@@ -388,7 +388,7 @@ TEST_F(Info, OkStoresAndAppliesTheForeignCurrenciesAtOnce) {
     EXPECT_EQ(Haupt("lDeutschland")->text(), QStringLiteral("100,00"));
 }
 
-TEST_F(Info, OkKeepsOnlySixSignificantDigitsOfARate) {
+TEST_F(Info, OkBehaeltSechsGeltendeZiffernDesKurses) {
     FremdEingabe eingabe = kGespeichert;
     eingabe.kursTexte[2] = "131,3912345";
     SpeichereFremd(datei, eingabe, kDeutsch);
@@ -401,7 +401,7 @@ TEST_F(Info, OkKeepsOnlySixSignificantDigitsOfARate) {
     EXPECT_EQ(fenster->Stand().FremdKurse[2], 131.391);
 }
 
-TEST_F(Info, OkLeavesTheCurrentViewAsItIs) {
+TEST_F(Info, OkLaesstDieAnsichtWieSieIst) {
     SpeichereAnsicht(datei, 6, 14, true, kDeutsch);
     Oeffne();
     ASSERT_EQ(Haupt<QToolButton>("sbAusgabe")->text(), QStringLiteral("USD"));
@@ -432,7 +432,7 @@ void PrintTo(const FalscherKurs& f, std::ostream* os) {
 
 class UngueltigerKurs : public Info, public ::testing::WithParamInterface<FalscherKurs> {};
 
-TEST_P(UngueltigerKurs, WritesNothingAndKeepsTheDialogOpen) {
+TEST_P(UngueltigerKurs, SchreibtNichts_DialogBleibtOffen) {
     SpeichereFremd(datei, kGespeichert, kDeutsch);
     SpeichereAnsicht(datei, 2, 12, false, kDeutsch);
     const QByteArray vorher = Dateiinhalt();
@@ -465,7 +465,7 @@ INSTANTIATE_TEST_SUITE_P(Felder, UngueltigerKurs,
                                            FalscherKurs{"edKurs3", ""},
                                            FalscherKurs{"edKurs1", "1.171,8"}));
 
-TEST_F(Info, StayOnTopSwitchesAtOnceAndAfterARestart) {
+TEST_F(Info, ImmerObenSchaltetSofortUndNachNeustart) {
     Oeffne();
     ZeigeDialog();
     Dialog<QCheckBox>("chbOnTop")->setChecked(true);
@@ -491,7 +491,7 @@ TEST_F(Info, StayOnTopSwitchesAtOnceAndAfterARestart) {
 
 // A rate of 0 would divide by zero in every result; it is refused before
 // anything is written, and the dialog stays open.
-TEST_F(Info, ARateOfZeroIsRefusedAndTheDialogStaysOpen) {
+TEST_F(Info, KursNullAbgelehnt_DialogBleibtOffen) {
     SpeichereAnsicht(datei, 14, 12, false, kDeutsch);  // amounts are entered in foreign currency 1
     Oeffne();
     QTest::keyClicks(Haupt<QLineEdit>("edWaehrung"), QStringLiteral("5"));
@@ -507,7 +507,7 @@ TEST_F(Info, ARateOfZeroIsRefusedAndTheDialogStaysOpen) {
 
 // --- keyboard and focus ---
 
-TEST_F(Info, EnterSavesAndClosesFromEveryControlAndEscClosesWithoutSaving) {
+TEST_F(Info, EnterSpeichertUndSchliesstVonJedemElement_EscOhneSpeichern) {
     Oeffne();
     for (const char* feld : {"chbOnTop", "edFremd1", "edIso2", "edKurs3", "lURL", "sbOk"}) {
         ZeigeDialog();
@@ -529,7 +529,7 @@ TEST_F(Info, EnterSavesAndClosesFromEveryControlAndEscClosesWithoutSaving) {
 }
 
 // The link is reached by Tab and opened by Space, as the mouse opens it.
-TEST_F(Info, LinkOpensOnSpace) {
+TEST_F(Info, LinkOeffnetMitLeertaste) {
     Oeffne();
     ZeigeDialog();
     auto* link = Dialog<QLabel>("lURL");
@@ -539,7 +539,7 @@ TEST_F(Info, LinkOpensOnSpace) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(Info, EnterWithAnInvalidRateKeepsTheDialogOpenAndShowsTheError) {
+TEST_F(Info, EnterMitUngueltigemKurs_DialogBleibtOffenMitFehler) {
     Oeffne();
     ZeigeDialog();
     Setze("edKurs2", QStringLiteral("abc"));
@@ -550,7 +550,7 @@ TEST_F(Info, EnterWithAnInvalidRateKeepsTheDialogOpenAndShowsTheError) {
 
 // Qt shows a focus mark only after Tab; here it shows from the start and
 // stays after a click, for the check box as for the fields.
-TEST_F(Info, FocusMarkIsAlwaysShown) {
+TEST_F(Info, FokusmarkeImmerSichtbar) {
     Oeffne();
     ZeigeDialog();
     EXPECT_TRUE(dialog->testAttribute(Qt::WA_KeyboardFocusChange));
@@ -563,7 +563,7 @@ TEST_F(Info, FocusMarkIsAlwaysShown) {
     EXPECT_TRUE(dialog->testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
-TEST_F(Info, EveryControlHasAnAccessibleNameAndRole) {
+TEST_F(Info, JedesElementHatNameUndRolle) {
     Oeffne();
     ZeigeDialog();
     int geprueft = 0;

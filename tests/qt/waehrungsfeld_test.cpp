@@ -68,7 +68,7 @@ void PrintTo(const SetzFall& f, std::ostream* os) {
 
 class ProgrammText : public Waehrungsfeld, public ::testing::WithParamInterface<SetzFall> {};
 
-TEST_P(ProgrammText, IsNormalisedClampedAndRewrittenWithAtMostTwoDecimals) {
+TEST_P(ProgrammText, NormalisiertBegrenztMitHoechstensZweiStellen) {
     feld->SetzeTrennzeichen(GetParam().t);
     feld->SetzeText(QString::fromUtf8(GetParam().eingabe));
     EXPECT_EQ(feld->text(), QString::fromUtf8(GetParam().erwartet));
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetzFall{kSchweiz, "1\u2019234,5", "1234.5"},  // "," read as decimal
                       SetzFall{kFrankreich, "1\u202f234.5", "1234,5"}));
 
-TEST_F(Waehrungsfeld, ProgramTextThatIsNoNumberThrowsAndChangesNothing) {
+TEST_F(Waehrungsfeld, ProgrammtextOhneZahl_WirftUndAendertNichts) {
     feld->SetzeText(QStringLiteral("12"));
     for (const char* falsch : {"12abc", "1,2,3", "abc"}) {
         EXPECT_THROW(feld->SetzeText(QString::fromLatin1(falsch)), KonvertierungsFehler) << falsch;
@@ -99,7 +99,7 @@ TEST_F(Waehrungsfeld, ProgramTextThatIsNoNumberThrowsAndChangesNothing) {
     EXPECT_EQ(feld->text(), QStringLiteral("12"));
 }
 
-TEST_F(Waehrungsfeld, ReportsTypingAndProgramChangesButNotTheSameText) {
+TEST_F(Waehrungsfeld, MeldetTippenUndProgrammaenderung_NichtGleichenText) {
     Tippe("12");
     feld->SetzeText(QStringLiteral("12"));
     feld->SetzeText(QStringLiteral("1.200"));
@@ -107,7 +107,7 @@ TEST_F(Waehrungsfeld, ReportsTypingAndProgramChangesButNotTheSameText) {
     EXPECT_EQ(meldungen, (QStringList{"1", "12", "1200"}));
 }
 
-TEST_F(Waehrungsfeld, ShowsTheDisplayFormatOnlyWithoutTheFocusAndReportsNoChange) {
+TEST_F(Waehrungsfeld, AnzeigeformatNurOhneFokus_MeldetKeineAenderung) {
     Tippe("1234,5");
     meldungen.clear();
 
@@ -127,7 +127,7 @@ TEST_F(Waehrungsfeld, ShowsTheDisplayFormatOnlyWithoutTheFocusAndReportsNoChange
     EXPECT_EQ(meldungen.size(), 1);
 }
 
-TEST_F(Waehrungsfeld, KeepsTheRawTextWhenAMenuTakesTheInput) {
+TEST_F(Waehrungsfeld, BehaeltRohtextWennMenueDieEingabeNimmt) {
     Tippe("5");
     QMenu menue;
     menue.addAction(QStringLiteral("Euro"));
@@ -150,7 +150,7 @@ void PrintTo(const TippFall& f, std::ostream* os) {
 
 class Tippen : public Waehrungsfeld, public ::testing::WithParamInterface<TippFall> {};
 
-TEST_P(Tippen, TheFieldsOwnTestRefusesWithABeep) {
+TEST_P(Tippen, EigenerTestDesFeldes_LehntMitPiepAb) {
     feld->SetzeTrennzeichen(GetParam().t);
     Tippe(GetParam().tasten);
     EXPECT_EQ(feld->text(), QString::fromUtf8(GetParam().erwartet));
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The owner decides, from the text and the cursor, and beeps itself; the
 // field only carries out what it is told.
-TEST_F(Waehrungsfeld, KeyHandlerDecidesWhatEveryCharacterDoes) {
+TEST_F(Waehrungsfeld, TastenhandlerEntscheidetJedesZeichen) {
     feld->SetzeTrennzeichen(kSchweiz);
     QString gesehen;
     feld->SetzeTastenhandler([&](char32_t z, const Feldzustand& f) -> Tastenergebnis {
@@ -188,7 +188,7 @@ TEST_F(Waehrungsfeld, KeyHandlerDecidesWhatEveryCharacterDoes) {
     EXPECT_EQ(haken.toene, 0);
 }
 
-TEST_F(Waehrungsfeld, EditingKeysWorkAsInAnyLineEdit) {
+TEST_F(Waehrungsfeld, BearbeitungstastenWieInJedemFeld) {
     Tippe("1234");
     QTest::keyClick(feld, Qt::Key_Left);
     QTest::keyClick(feld, Qt::Key_Delete);
@@ -200,7 +200,7 @@ TEST_F(Waehrungsfeld, EditingKeysWorkAsInAnyLineEdit) {
     EXPECT_EQ(feld->text(), QStringLiteral("912"));
 }
 
-TEST_F(Waehrungsfeld, ControlKeysAreCharactersNotLineEditShortcuts) {
+TEST_F(Waehrungsfeld, SteuertastenSindZeichen_KeineKuerzel) {
     QGuiApplication::clipboard()->setText(QStringLiteral("99"));
     Tippe("12");
     for (Qt::Key taste : {Qt::Key_A, Qt::Key_V, Qt::Key_X, Qt::Key_C, Qt::Key_Z}) {
@@ -224,7 +224,7 @@ void PrintTo(const EinfuegeFall& f, std::ostream* os) {
 
 class Einfuegen : public Waehrungsfeld, public ::testing::WithParamInterface<EinfuegeFall> {};
 
-TEST_P(Einfuegen, ContextMenuPasteKeepsOnlyNumbers) {
+TEST_P(Einfuegen, KontextmenueNimmtNurZahlen) {
     Tippe("12");
     meldungen.clear();
     QGuiApplication::clipboard()->setText(QString::fromUtf8(GetParam().ablage));
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With Qt's German texts the menu speaks German, and the paste entry is still
 // found and still keeps only numbers.
-TEST_F(Waehrungsfeld, ContextMenuIsGermanWithQtsTranslationAndPastesByTheRule) {
+TEST_F(Waehrungsfeld, KontextmenueDeutschMitQtUebersetzung_FuegtNachRegelEin) {
     if (!LadeQtUebersetzung(*QCoreApplication::instance())) {
         GTEST_SKIP() << "Qt's German translation is not installed (qt6-translations-l10n)";
     }
@@ -270,7 +270,7 @@ TEST_F(Waehrungsfeld, ContextMenuIsGermanWithQtsTranslationAndPastesByTheRule) {
     EXPECT_EQ(feld->text(), QStringLiteral("123"));
 }
 
-TEST_F(Waehrungsfeld, ShiftInsertPastesByTheSameRule) {
+TEST_F(Waehrungsfeld, UmschaltEinfgFuegtNachGleicherRegelEin) {
     Tippe("12");
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier);

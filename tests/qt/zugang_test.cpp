@@ -89,7 +89,7 @@ protected:
     QWidget* Feld() const { return fenster->findChild<QWidget*>(QStringLiteral("edWaehrung")); }
 };
 
-TEST_F(Zugang, MainWindowIsAFrameWithoutDecorationsAndHidesTheRowsOfTheCompactSize) {
+TEST_F(Zugang, HauptfensterRahmenOhneDekor_VerbirgtZeilenDesKleinenFensters) {
     Oeffne();
     ASSERT_LT(fenster->AeussereHoehe(), TfrmMain::kGrenzhoehe);
     PruefeBaum(*fenster, QAccessible::Window);
@@ -108,7 +108,7 @@ TEST_F(Zugang, MainWindowIsAFrameWithoutDecorationsAndHidesTheRowsOfTheCompactSi
     PruefeBaum(*fenster, QAccessible::Window);
 }
 
-TEST_F(Zugang, DialogShowsNoEmptyLabelsAndItsLinkIsALinkThatOpens) {
+TEST_F(Zugang, DialogOhneLeereLabels_LinkIstOeffnenderLink) {
     Oeffne();
     TfrmInfo dialog(*fenster);
     dialog.show();

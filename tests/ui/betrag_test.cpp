@@ -36,7 +36,7 @@ std::string Gelesen(const std::string& text, Betragsart art, const Trennzeichen&
 
 class Betragsleser : public ::testing::TestWithParam<Lesefall> {};
 
-TEST_P(Betragsleser, ReadsEachWayByItsRule) {
+TEST_P(Betragsleser, LiestJedeArtNachIhrerRegel) {
     const Lesefall& f = GetParam();
     EXPECT_EQ(Gelesen(f.text, Betragsart::Getippt, f.t), f.getippt);
     EXPECT_EQ(Gelesen(f.text, Betragsart::VomProgramm, f.t), f.programm);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"frFR_point", kFrFR, "12.5", "-", "12.50", "-", "-"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Programmtext, NormalisesClampsAndDropsTrailingZeros) {
+TEST(Programmtext, NormalisiertBegrenztOhneEndnullen) {
     EXPECT_EQ(BetragAusProgrammtext("1.234,50", kDeDE), "1234,5");
     EXPECT_EQ(BetragAusProgrammtext("12,345", kDeDE), "12,35");
     EXPECT_EQ(BetragAusProgrammtext("1234567890", kDeDE), "999999999,99");
@@ -87,7 +87,7 @@ TEST(Programmtext, NormalisesClampsAndDropsTrailingZeros) {
     EXPECT_THROW(BetragAusProgrammtext("12abc", kDeDE), KonvertierungsFehler);
 }
 
-TEST(Anzeigeformat, GroupsWithTwoDecimalsAndLeavesNonNumbersAlone) {
+TEST(Anzeigeformat, GruppiertMitZweiStellen_LaesstNichtzahlen) {
     EXPECT_EQ(BetragsAnzeige("1234,5", kDeDE), "1.234,50");
     EXPECT_EQ(BetragsAnzeige("", kDeDE), "0,00");
     EXPECT_EQ(BetragsAnzeige("1234.5", kDeCH), "1\u2019234.50");
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Feldfall{"elevenTakesOne", "12345678901", U'2', Tastenwirkung::Einfuegen}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Feldtest, SelectionIsReplacedAndBackspaceDeletesIt) {
+TEST(Feldtest, AuswahlErsetzt_RuecktasteLoeschtSie) {
     const Feldzustand feld{"1,23", 2, 2};  // "23" selected
     EXPECT_EQ(FeldTaste(U'4', feld, kDeDE), Tastenwirkung::Einfuegen);
     EXPECT_EQ(NachTaste(Tastenwirkung::Einfuegen, U'4', feld).text, "1,4");
@@ -134,7 +134,7 @@ TEST(Feldtest, SelectionIsReplacedAndBackspaceDeletesIt) {
     EXPECT_EQ(NachTaste(Tastenwirkung::Rueckschritt, 0, Feldzustand{"1\u2019", 2, 0}).text, "1");
 }
 
-TEST(Feldtest, EitherPointBecomesTheDecimalSeparatorUnlessItGroups) {
+TEST(Feldtest, JederPunktWirdDezimaltrenner_AusserBeimGruppieren) {
     EXPECT_EQ(AlsDezimalzeichen(U'.', kDeDE), U'.');  // groups in German
     EXPECT_EQ(AlsDezimalzeichen(U'.', kFrFR), U',');
     EXPECT_EQ(AlsDezimalzeichen(U',', kDeCH), U'.');

@@ -16,7 +16,7 @@ void PrintTo(const TextFall& f, std::ostream* os) {
 
 class Schlusspunkt : public ::testing::TestWithParam<TextFall> {};
 
-TEST_P(Schlusspunkt, AppendsPointOnlyAfterCharactersAboveThePoint) {
+TEST_P(Schlusspunkt, PunktNurNachZeichenUeberDemPunkt) {
     EXPECT_EQ(MitSchlusspunkt(GetParam().meldung), GetParam().erwartet);
 }
 

@@ -37,7 +37,7 @@ protected:
     std::unique_ptr<HauptfensterLogik> logik;
 };
 
-TEST_F(Hauptfenster, WithoutSettingsFileShowsDefaultsCompact) {
+TEST_F(Hauptfenster, OhneEinstellungsdatei_StandardwerteKlein) {
     Oeffne();
     EXPECT_EQ(anzeige->eingabeKnopf, "DEM");
     EXPECT_EQ(anzeige->ausgabeKnopf, "EUR");
@@ -53,7 +53,7 @@ TEST_F(Hauptfenster, WithoutSettingsFileShowsDefaultsCompact) {
               std::vector<std::string>{"Betrag in Deutsche Mark, Ergebnis in Euro"});
 }
 
-TEST_F(Hauptfenster, EveryKeyUpdatesAllResultsAndTellsTheScreenReader) {
+TEST_F(Hauptfenster, JedeTasteRechnetAlles_UndSagtEsDemBildschirmleser) {
     Oeffne();
     anzeige->Tippe(U"100");
     EXPECT_EQ(Label("lDeutschland"), "100,00");
@@ -66,7 +66,7 @@ TEST_F(Hauptfenster, EveryKeyUpdatesAllResultsAndTellsTheScreenReader) {
     EXPECT_TRUE(anzeige->fehler.empty());
 }
 
-TEST_F(Hauptfenster, ChangesBeforeTheFirstKeyComputeNothing) {
+TEST_F(Hauptfenster, AenderungenVorDerErstenTaste_RechnenNicht) {
     Oeffne();
     anzeige->SetzeBetrag("5");
     EXPECT_FALSE(anzeige->labels.contains("lEuro"));
@@ -85,7 +85,7 @@ struct Tastenfall {
 
 class Tasten : public Hauptfenster, public ::testing::WithParamInterface<Tastenfall> {};
 
-TEST_P(Tasten, FieldTextAndBeeps) {
+TEST_P(Tasten, FeldtextUndPiepser) {
     Oeffne();
     anzeige->Tippe(GetParam().tasten);
     EXPECT_EQ(anzeige->feld.text, GetParam().text);
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Tastenfall{"controlCharactersOfCtrlCAndV", U"1\x03\x16", "1", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Hauptfenster, ClearingShowsZeroEverywhere) {
+TEST_F(Hauptfenster, LeerenZeigtUeberallNull) {
     Oeffne();
     anzeige->Tippe(U"12\r");
     for (std::size_t i = 0; i < kErgebniszeilen.size(); ++i) {
@@ -116,7 +116,7 @@ TEST_F(Hauptfenster, ClearingShowsZeroEverywhere) {
     }
 }
 
-TEST_F(Hauptfenster, PasteInGermanKeepsTheOldRules) {
+TEST_F(Hauptfenster, EinfuegenAufDeutsch_AlteRegeln) {
     Oeffne();
     const auto fuegeEin = [&](const char* text) {
         anzeige->zwischenablage = text;
@@ -149,7 +149,7 @@ struct Gebietsfall {
 
 class EigenesErgebnis : public Hauptfenster, public ::testing::WithParamInterface<Gebietsfall> {};
 
-TEST_P(EigenesErgebnis, PastesBackByCtrlVAndDoubleClick) {
+TEST_P(EigenesErgebnis, ZurueckPerStrgVUndDoppelklick) {
     const Gebietsfall& f = GetParam();
     Oeffne(f.t);
     Waehle(Waehrungsknopf::Eingabe, kEuroSlot);
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Gebietsfall{"fr_FR", test::kFrFR, U"1234,56", "1\u202f234,56", "1234,56"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Hauptfenster, MenuOpensForItsCallerWithTheCurrentCurrency) {
+TEST_F(Hauptfenster, MenueOeffnetFuerAufruferMitAktuellerWaehrung) {
     Oeffne();
     logik->KnopfGeklickt(Waehrungsknopf::Eingabe);
     EXPECT_EQ(anzeige->menue, std::make_pair(Waehrungsknopf::Eingabe, 2));
@@ -184,7 +184,7 @@ TEST_F(Hauptfenster, MenuOpensForItsCallerWithTheCurrentCurrency) {
     EXPECT_EQ(anzeige->menue, std::make_pair(Waehrungsknopf::Ausgabe, kEuroSlot));
 }
 
-TEST_F(Hauptfenster, ChoiceGoesToTheCallersCurrencyAndRecomputes) {
+TEST_F(Hauptfenster, WahlGehtAnDieWaehrungDesAufrufers_RechnetNeu) {
     Oeffne();
     anzeige->Tippe(U"100");
     Waehle(Waehrungsknopf::Ausgabe, 6);
@@ -203,7 +203,7 @@ TEST_F(Hauptfenster, ChoiceGoesToTheCallersCurrencyAndRecomputes) {
     EXPECT_EQ(logik->Stand().Eingabewaehrung, 6);
 }
 
-TEST_F(Hauptfenster, FurtherEuroCurrenciesConvertAsInputAndOutput) {
+TEST_F(Hauptfenster, WeitereEurowaehrungenAlsEingabeUndAusgabe) {
     Oeffne();
     Waehle(Waehrungsknopf::Eingabe, 24);  // HRK
     Waehle(Waehrungsknopf::Ausgabe, 25);  // BGN
@@ -218,7 +218,7 @@ TEST_F(Hauptfenster, FurtherEuroCurrenciesConvertAsInputAndOutput) {
     EXPECT_EQ(Label("lEuro"), "51,13");
 }
 
-TEST_F(Hauptfenster, SizeToggleSwitchesHeightPictureAndName) {
+TEST_F(Hauptfenster, GroessenwechselSchaltetHoeheBildUndName) {
     Oeffne();
     logik->GroesseUmschalten();
     EXPECT_EQ(anzeige->hoehe, kErweitertHoehe);
@@ -231,7 +231,7 @@ TEST_F(Hauptfenster, SizeToggleSwitchesHeightPictureAndName) {
     EXPECT_EQ(anzeige->ansagen.back(), "Nur das Ergebnis sichtbar");
 }
 
-TEST_F(Hauptfenster, CloseSavesTheViewAndTheNextStartRestoresIt) {
+TEST_F(Hauptfenster, SchliessenSpeichertAnsicht_NaechsterStartStelltHer) {
     Oeffne();
     Waehle(Waehrungsknopf::Eingabe, 24);
     Waehle(Waehrungsknopf::Ausgabe, 6);
@@ -244,7 +244,7 @@ TEST_F(Hauptfenster, CloseSavesTheViewAndTheNextStartRestoresIt) {
     EXPECT_EQ(anzeige->erweitertesBild, true);
 }
 
-TEST_F(Hauptfenster, UnwritableSettingsOnCloseAreReported) {
+TEST_F(Hauptfenster, UnschreibbareEinstellungenBeimSchliessenGemeldet) {
     Oeffne();
     std::filesystem::create_directory(Pfad());  // a directory where the file goes
     logik->Schliessen();
@@ -254,7 +254,7 @@ TEST_F(Hauptfenster, UnwritableSettingsOnCloseAreReported) {
 #ifndef _WIN32
 // Another user's file in the user's place is not used, and the user is told
 // once; the next save puts the user's own file there.
-TEST_F(Hauptfenster, AnotherUsersFileIsNotUsedAndTheUserIsTold) {
+TEST_F(Hauptfenster, DateiEinesAnderen_NichtBenutztUndGemeldet) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
     SchreibeBytes(Pfad(), "[Kurse]\r\nEins=999\r\n[Ansicht]\r\nW=14\r\n");
     ASSERT_EQ(::chown(Pfad().c_str(), 1001, 1001), 0);
@@ -270,7 +270,7 @@ TEST_F(Hauptfenster, AnotherUsersFileIsNotUsedAndTheUserIsTold) {
 
 // A rate the file holds that is none (zero, negative, denormal) is left
 // aside like one that does not parse: the default, silently.
-TEST_F(Hauptfenster, NoRateInTheFileGivesTheDefault) {
+TEST_F(Hauptfenster, KeinKursInDerDatei_GibtStandard) {
     for (const char* kurs : {"0", "-1", "1E-320"}) {
         SchreibeBytes(Pfad(), std::string("[Kurse]\r\nEins=") + kurs + "\r\n[Ansicht]\r\nW=14\r\n");
         Oeffne();
@@ -281,7 +281,7 @@ TEST_F(Hauptfenster, NoRateInTheFileGivesTheDefault) {
     }
 }
 
-TEST_F(Hauptfenster, ConversionErrorGoesToTheDisplayAndEarlierRowsStay) {
+TEST_F(Hauptfenster, UmrechnungsfehlerZurAnzeige_FruehereZeilenBleiben) {
     SchreibeBytes(Pfad(), "[Ansicht]\r\nW=14\r\n");
     Oeffne();
     logik->Stand().FremdKurse[0] = 0;  // no file holds such a rate any more
@@ -291,7 +291,7 @@ TEST_F(Hauptfenster, ConversionErrorGoesToTheDisplayAndEarlierRowsStay) {
     EXPECT_FALSE(anzeige->labels.contains("lEuro"));
 }
 
-TEST_F(Hauptfenster, LogoAndInfoAndStayOnTop) {
+TEST_F(Hauptfenster, LogoInfoUndImmerOben) {
     SchreibeBytes(Pfad(), "[Ansicht]\r\nOntop=1\r\n");
     Oeffne();
     EXPECT_TRUE(anzeige->immerOben);
@@ -345,7 +345,7 @@ TEST_F(Hauptfenster, NachDemInfodialog_ImmerObenNachDerGeltendenWahl) {
     EXPECT_EQ(anzeige->immerObenGesetzt, vorher);
 }
 
-TEST_F(Hauptfenster, ForeignNameDashIsASeparatorInTheMenu) {
+TEST_F(Hauptfenster, FremdnameStrichIstTrennlinieImMenue) {
     SchreibeBytes(Pfad(), "[Bezeichnung]\r\nZwei=-\r\n");
     Oeffne();
     EXPECT_TRUE(anzeige->menueTrenner[1]);
@@ -360,7 +360,7 @@ TEST_F(Hauptfenster, ForeignNameDashIsASeparatorInTheMenu) {
 
 // A foreign currency is heard by its name as loaded, written out where it is
 // one of the fixed currencies' short names.
-TEST_F(Hauptfenster, ForeignCurrencyIsHeardByItsLoadedName) {
+TEST_F(Hauptfenster, FremdwaehrungMitGeladenemNamenGesprochen) {
     SchreibeBytes(Pfad(), "[Bezeichnung]\r\nEins=Span. Pesten\r\n[Ansicht]\r\nW=14\r\nA=15\r\n");
     Oeffne();
     EXPECT_EQ(anzeige->ansagen.back(), "Betrag in Spanische Peseten, Ergebnis in Britisches Pfund");
@@ -371,7 +371,7 @@ TEST_F(Hauptfenster, ForeignCurrencyIsHeardByItsLoadedName) {
 
 // Pasting and a recompute from outside, as after the info dialog saves, are
 // heard once each.
-TEST_F(Hauptfenster, PasteAndRecomputeAreHeardOnce) {
+TEST_F(Hauptfenster, EinfuegenUndNeurechnenEinmalGesprochen) {
     Oeffne();
     anzeige->zwischenablage = "100";
     anzeige->Tippe(U"c");

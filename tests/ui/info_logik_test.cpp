@@ -29,7 +29,7 @@ protected:
     std::unique_ptr<InfoLogik> info;
 };
 
-TEST_F(Info, ShowsTheForeignCurrenciesAndClearsFirmAndMail) {
+TEST_F(Info, ZeigtFremdwaehrungen_LeertFirmaUndMail) {
     info->Zeige();
     EXPECT_EQ(anzeige.eingaben.namen[0], "US Dollar");
     EXPECT_EQ(anzeige.eingaben.iso[0], "USD");
@@ -41,7 +41,7 @@ TEST_F(Info, ShowsTheForeignCurrenciesAndClearsFirmAndMail) {
     EXPECT_EQ(anzeige.mail, "");
 }
 
-TEST(KursText, SixSignificantDigitsOrTheGeneralFormat) {
+TEST(KursText, SechsGeltendeZiffernOderAllgemeinesFormat) {
     EXPECT_EQ(KursText(0.707, test::kDeDE), "0,707000");
     EXPECT_EQ(KursText(131.3912, test::kDeDE), "131,391000");
     EXPECT_EQ(KursText(1234567, test::kDeDE), "1,23457E6");
@@ -51,7 +51,7 @@ TEST(KursText, SixSignificantDigitsOrTheGeneralFormat) {
 // A name or code with characters that the settings file's encoding cannot hold
 // would come back with "?": the user is told which before anything is saved,
 // and the dialog stays open. A UTF-8 file holds them all.
-TEST_F(Info, WhatTheFileCannotHoldIsToldBeforeSaving) {
+TEST_F(Info, WasDieDateiNichtHaeltWirdVorDemSpeichernGesagt) {
     const std::string vorher = "[Ansicht]\r\nW=2\r\n";
     SchreibeBytes(Pfad(), vorher);
     info->Zeige();
@@ -71,7 +71,7 @@ TEST_F(Info, WhatTheFileCannotHoldIsToldBeforeSaving) {
     EXPECT_EQ(Lade(Pfad(), test::kDeDE).namen[1], "Złoty 😀");
 }
 
-TEST_F(Info, OkSavesAppliesAndCloses) {
+TEST_F(Info, OkSpeichertSetztUndSchliesst) {
     info->Zeige();
     haupt.Tippe(U"100");
     anzeige.eingaben.namen[0] = "Schweizer Franken";
@@ -88,7 +88,7 @@ TEST_F(Info, OkSavesAppliesAndCloses) {
     EXPECT_TRUE(haupt.immerOben);
 }
 
-TEST_F(Info, BadRateIsReportedAndTheDialogStaysOpen) {
+TEST_F(Info, SchlechterKursGemeldet_DialogBleibtOffen) {
     info->Zeige();
     anzeige.eingaben.kursTexte[1] = "abc";
     info->Ok();
@@ -98,7 +98,7 @@ TEST_F(Info, BadRateIsReportedAndTheDialogStaysOpen) {
     EXPECT_FALSE(std::filesystem::exists(Pfad()));
 }
 
-TEST_F(Info, LinksOpenTheBankAndMail) {
+TEST_F(Info, LinksOeffnenBankUndMail) {
     info->LinkGeklickt();
     info->MailGeklickt();
     EXPECT_EQ(anzeige.adressen, (std::vector<std::string>{std::string(BankUrl()), "mailto:"}));

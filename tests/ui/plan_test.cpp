@@ -11,7 +11,7 @@
 namespace ww {
 namespace {
 
-TEST(Plan, EveryNameIsUniqueWithinItsWindow) {
+TEST(Plan, JederNameEinmaligInSeinemFenster) {
     for (const Fensterplan* plan : {&kHauptfensterPlan, &kInfoPlan, &kSplashPlan}) {
         std::set<std::string_view> namen;
         for (const Element& e : plan->elemente) EXPECT_TRUE(namen.insert(e.name).second) << e.name;
@@ -30,7 +30,7 @@ TEST(Plan, EveryNameIsUniqueWithinItsWindow) {
     }
 }
 
-TEST(Plan, MainWindowKeepsItsLayout) {
+TEST(Plan, HauptfensterBehaeltSeinenPlan) {
     EXPECT_EQ(kHauptfensterPlan.breite, 322);
     const Element& feld = PlanElement(kHauptfensterPlan, "edWaehrung");
     EXPECT_EQ(feld.lage.x, 144);
@@ -48,7 +48,7 @@ TEST(Plan, MainWindowKeepsItsLayout) {
     EXPECT_TRUE(ZeilenElemente(12, "", "").ergebnis.hinweis.empty());  // the drachma copies nothing
 }
 
-TEST(Zeilen, FollowTheCoresTablesAndEverySlotHasOneResultLabel) {
+TEST(Zeilen, FolgenDenTabellen_JederPlatzEinErgebnislabel) {
     for (std::size_t i = 0; i < kFesteWaehrungen.size(); ++i) {
         EXPECT_EQ(kFensterzeilen[i].slot, kFesteWaehrungen[i].slot) << i;
     }
@@ -83,7 +83,7 @@ TEST(Plan, Textlage_BehaeltDieKanteDerRegel) {
     EXPECT_TRUE(gleich(Textlage(platz, 30, Groessenregel::Fest), platz));
 }
 
-TEST(Menue, SeventeenItemsThenTheFurtherCurrenciesOldestFirst) {
+TEST(Menue, SiebzehnEintraege_DannWeitereWaehrungenAeltesteZuerst) {
     ASSERT_EQ(kWaehrungsmenue.size(), 17u);
     EXPECT_EQ(kWaehrungsmenue[0].name, "Euro");
     EXPECT_EQ(kWaehrungsmenue[3].text, "Span. Peseten");
@@ -102,14 +102,14 @@ TEST(Menue, SeventeenItemsThenTheFurtherCurrenciesOldestFirst) {
     EXPECT_EQ(kUntermenuetext, "Weitere Euro-Währungen");
 }
 
-TEST(Tasten, EachCommandHasItsKey) {
+TEST(Tasten, JederBefehlHatSeineTaste) {
     std::set<Befehl> befehle;
     for (const Tastenbelegung& t : kHauptfensterTasten) befehle.insert(t.befehl);
     EXPECT_EQ(befehle.size(), kHauptfensterTasten.size());
     EXPECT_EQ(kHauptfensterTasten[3].taste, "Shift+F4");
 }
 
-TEST(Ansagen, FillTheirPlacesEachOnce) {
+TEST(Ansagen, FuellenIhrePlaetzeJeEinmal) {
     EXPECT_EQ(MitEinsatz(kAnsagen.kopiert, "51,13"), "Kopiert: 51,13");
     EXPECT_EQ(MitEinsatz(kAnsagen.start, "Deutsche Mark", "Euro"),
               "Betrag in Deutsche Mark, Ergebnis in Euro");
@@ -118,7 +118,7 @@ TEST(Ansagen, FillTheirPlacesEachOnce) {
     EXPECT_EQ(MitEinsatz("%2 vor %1", "a", "b"), "b vor a");
 }
 
-TEST(Ausgeschrieben, SpellsOutTheAbbreviatedNamesAndKeepsOthers) {
+TEST(Ausgeschrieben, SchreibtAbkuerzungenAus_BehaeltAndere) {
     const std::pair<const char*, const char*> faelle[] = {
         {"Span. Pesten", "Spanische Peseten"},
         {"Span. Peseten", "Spanische Peseten"},
