@@ -55,7 +55,7 @@ void Hauptfenster::ZeichneKnopf(const DRAWITEMSTRUCT& d) {
         SelectObject(dc, alt);
     } else {
         const bool groesse = kennung == Kennung(kHauptfensterPlan, "sbGroesse");
-        const Bildinhalt bild = !groesse        ? Bildinhalt::Info
+        const Bildinhalt bild = !groesse         ? Bildinhalt::Info
                                 : erweitertBild_ ? Bildinhalt::DreieckRechts
                                                  : Bildinhalt::DreieckUnten;
         ZeichneBild(dc, bild, innen, dpi_, farben_.text);

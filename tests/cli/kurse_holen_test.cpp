@@ -21,10 +21,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ww::test::LiesDatei;
-using ww::test::SchreibeDatei;
 using ww::kurse::DeutschesDatum;
 using ww::kurse::IsoDatum;
+using ww::test::LiesDatei;
+using ww::test::SchreibeDatei;
 
 std::string Kurs(const std::string& code, const std::string& rate) {
     return "<Cube currency='" + code + "' rate='" + rate + "'/>\n";

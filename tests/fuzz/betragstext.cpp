@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "qt/betragstext.h"
 #include "core/fehler.h"
 #include "hilfen.h"
+#include "qt/betragstext.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "pruefstand.h"
 #include "qt/hauptfenster.h"
 #include "qt/info.h"
 #include "qt/lage.h"
 #include "qt/splash.h"
-#include "pruefstand.h"
 #include "settings/einstellungen.h"
 
 namespace ww {

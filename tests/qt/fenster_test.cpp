@@ -17,9 +17,9 @@
 #include <QWindow>
 #include <functional>
 
+#include "pruefstand.h"
 #include "qt/hauptfenster.h"
 #include "qt/info.h"
-#include "pruefstand.h"
 #include "settings/einstellungen.h"
 
 namespace ww {
@@ -32,12 +32,12 @@ bool EchterRahmen() {
 
 // Once the window manager framed the window.
 bool Gerahmt(const QWidget& w) {
-    return !EchterRahmen() || QTest::qWaitFor(
-                                  [&w] {
-                                      return w.windowHandle() != nullptr &&
-                                             !w.windowHandle()->frameMargins().isNull();
-                                  },
-                                  test::kFrist);
+    return !EchterRahmen() ||
+           QTest::qWaitFor(
+               [&w] {
+                   return w.windowHandle() != nullptr && !w.windowHandle()->frameMargins().isNull();
+               },
+               test::kFrist);
 }
 
 // The last place the window system reported for a window. A widget shows a

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "qt/hauptfenster.h"
 #include "haken.h"
+#include "qt/hauptfenster.h"
 #include "settings/einstellungen.h"
 
 namespace ww::test {

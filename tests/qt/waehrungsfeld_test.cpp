@@ -11,9 +11,9 @@
 #include <QTranslator>
 #include <memory>
 
-#include "qt/uebersetzung.h"
 #include "core/fehler.h"
 #include "haken.h"
+#include "qt/uebersetzung.h"
 
 namespace ww {
 namespace {

@@ -14,10 +14,10 @@
 #include <functional>
 #include <memory>
 
+#include "pruefstand.h"
 #include "qt/ansage.h"
 #include "qt/hauptfenster.h"
 #include "qt/info.h"
-#include "pruefstand.h"
 
 namespace ww {
 namespace {

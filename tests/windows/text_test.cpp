@@ -29,11 +29,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Paar{"\xC3\x96sterr. Schilling", L"\u00D6sterr. Schilling"},
                     Paar{"1.234,56 \xE2\x82\xAC", L"1.234,56 \u20AC"},
                     Paar{"\xF0\x9F\x92\xB6", std::wstring{wchar_t(0xD83D), wchar_t(0xDCB6)}},
-                    Paar{"1\xED\xA0\xBD" "2", std::wstring{L'1', wchar_t(0xD83D), L'2'}},
+                    Paar{"1\xED\xA0\xBD"
+                         "2",
+                         std::wstring{L'1', wchar_t(0xD83D), L'2'}},
                     Paar{"\xED\xB2\xB6", std::wstring{wchar_t(0xDCB6)}}));
 
 TEST(Text, InvalidUtf8BecomesReplacementCharacters) {
-    EXPECT_EQ(Breit("a\xFF" "b\xC3"), std::wstring(L"a\uFFFDb\uFFFD"));
+    EXPECT_EQ(Breit("a\xFF"
+                    "b\xC3"),
+              std::wstring(L"a\uFFFDb\uFFFD"));
     EXPECT_EQ(Breit("\xC0\xAF"), std::wstring(L"\uFFFD\uFFFD"));  // overlong
 }
 
