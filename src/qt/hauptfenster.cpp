@@ -304,7 +304,9 @@ bool TfrmMain::Fenstertaste(QObject* o, QEvent* e) {
     const auto* k = static_cast<QKeyEvent*>(e);
     Tastendruck t;
     if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F12) {
-        t.taste = "F" + std::to_string(k->key() - Qt::Key_F1 + 1);
+        // Appended, not added with +: GCC 12 at -O3 warns wrongly there.
+        t.taste = 'F';
+        t.taste += std::to_string(k->key() - Qt::Key_F1 + 1);
     } else if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
         t.taste = std::string(1, static_cast<char>('A' + (k->key() - Qt::Key_A)));
     }
