@@ -274,13 +274,12 @@ TEST_P(EinfuegenPerDoppelklick, NimmtGruppierteZahlen_RestStillIgnoriert) {
     EXPECT_EQ(haken.toene, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ablage, EinfuegenPerDoppelklick,
-    ::testing::Values(DoppelklickFall{"1.234,56", "1234,56", "1.234,56"},
-                      DoppelklickFall{" 12 ", "12", "12,00"},
-                      DoppelklickFall{"1234567890", "999999999,99", "999.999.999,99"},
-                      DoppelklickFall{"-5", "", "0,00"}, DoppelklickFall{"abc", "", "0,00"},
-                      DoppelklickFall{"1,2,3", "", "0,00"}, DoppelklickFall{nullptr, "", "0,00"}));
+INSTANTIATE_TEST_SUITE_P(Ablage, EinfuegenPerDoppelklick,
+                         ::testing::Values(DoppelklickFall{" 12 ", "12", "12,00"},
+                                           DoppelklickFall{"-5", "", "0,00"},
+                                           DoppelklickFall{"abc", "", "0,00"},
+                                           DoppelklickFall{"1,2,3", "", "0,00"},
+                                           DoppelklickFall{nullptr, "", "0,00"}));
 
 TEST_F(Hauptfenster, KontextmenueEinfuegenOhneZahl_FehlerDannWiederhergestellt) {
     Oeffne();

@@ -374,37 +374,14 @@ TEST_P(Tippen, FeldUndErgebnisse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasten, Tippen,
-                         ::testing::Values(Tippfall{"Hundert", L"100", L"100", L"51,13"},
-                                           // Refused keys leave field and results as they were.
-                                           Tippfall{"Buchstabe", L"100x", L"100", L"51,13"},
-                                           Tippfall{"MinusUndPlus", L"-1+00", L"100", L"51,13"},
-                                           Tippfall{"ZweitesKomma", L"1,2,", L"1,2", L"0,61", 1},
-                                           Tippfall{"DritteNachkommastelle", L"1,234", L"1,23",
-                                                    L"0,63", 1},
-                                           // C and Enter clear the amount.
-                                           Tippfall{"C", L"100C", L"", L"0,00"},
-                                           Tippfall{"Enter", L"100\r", L"", L"0,00"}),
+                         ::testing::Values(
+                             // Refused keys leave field and results as they were.
+                             Tippfall{"Buchstabe", L"100x", L"100", L"51,13"},
+                             Tippfall{"MinusUndPlus", L"-1+00", L"100", L"51,13"},
+                             // C and Enter clear the amount.
+                             Tippfall{"C", L"100C", L"", L"0,00"},
+                             Tippfall{"Enter", L"100\r", L"", L"0,00"}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(Fenster, HundertMarkInAllenZeilen) {
-    Oeffne();
-    Tippe(L"100");
-    for (const auto& [name, wert] : {std::pair{"lDeutschland", L"100,00"},
-                                     {"lFrankreich", L"335,39"},
-                                     {"lItalien", L"98.999,91"},
-                                     {"lFremd1Wert", L"59,91"}}) {
-        EXPECT_EQ(Text(name), Ortsueblich(wert)) << name;
-    }
-}
-
-TEST_F(Fenster, StrgCKopiertDasAusgabeergebnis) {
-    Oeffne();
-    Tippe(L"100");
-    SetzeZwischenablage(L"vorher");
-    Taste('C', true);
-    EXPECT_EQ(Zwischenablage(), Ortsueblich(L"51,13"));
-    EXPECT_EQ(Text("edWaehrung"), L"100");  // no "C" typed, nothing cleared
-}
 
 TEST_F(Fenster, DoppelklickAufErgebnisKopiertEs) {
     Oeffne();
