@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../kurse/liste.h"
 #include "kindprozess.h"
 #include "kurse/datum.h"
 #include "kurse/kursliste.h"
@@ -23,27 +24,15 @@ namespace {
 namespace fs = std::filesystem;
 using ww::kurse::DeutschesDatum;
 using ww::kurse::IsoDatum;
+using ww::test::Kurs;
 using ww::test::LiesDatei;
+using ww::test::Liste;
 using ww::test::SchreibeDatei;
-
-std::string Kurs(const std::string& code, const std::string& rate) {
-    return "<Cube currency='" + code + "' rate='" + rate + "'/>\n";
-}
-
-std::string Liste(const std::string& datum, const std::string& kurse) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
-           "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
-           "<gesmes:subject>Reference rates</gesmes:subject>\n<Cube>\n<Cube time='" +
-           datum + "'>\n" + kurse + "</Cube>\n</Cube>\n</gesmes:Envelope>\n";
-}
+using ww::test::VierKurse;
 
 std::chrono::sys_days VorTagen(int tage) {
     return ww::kurse::Heute() - std::chrono::days{tage};
 }
-
-const std::string kVierKurse =
-    Kurs("USD", "1.0412") + Kurs("JPY", "163.79") + Kurs("GBP", "0.86135") + Kurs("CHF", "0.9324");
 
 // A user's file as an older version wrote it.
 const std::string kEinstellungen =
@@ -106,7 +95,7 @@ protected:
 TEST_F(KurseHolen, SpeichertUndNenntJedeAenderung) {
     const std::chrono::sys_days stand = VorTagen(1);
     const std::string datei = (dir_ / "eurofxref-daily.xml").string();
-    Lauf lauf = HoleAus(Liste(IsoDatum(stand), kVierKurse));
+    Lauf lauf = HoleAus(Liste(IsoDatum(stand), VierKurse()));
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.fehler, "");
     EXPECT_EQ(lauf.aus, "Kurse vom " + DeutschesDatum(stand) + " aus " + datei +
@@ -130,7 +119,7 @@ TEST_F(KurseHolen, SpeichertUndNenntJedeAenderung) {
     EXPECT_EQ(Starte({"--von", "chf", "--nach", "EUR", Zahl("0.9324")}).aus, Zahl("1.00") + "\n");
 
     // Again: nothing changes, and it says so.
-    lauf = HoleAus(Liste(IsoDatum(stand), kVierKurse));
+    lauf = HoleAus(Liste(IsoDatum(stand), VierKurse()));
     EXPECT_EQ(lauf.status, 0);
     EXPECT_NE(lauf.aus.find("unverändert"), std::string::npos) << lauf.aus;
 }
@@ -158,7 +147,7 @@ TEST_P(KurseHolenFehler, AendertNichtsUndSagtWarum) {
     EXPECT_EQ(LiesDatei(ini_), kEinstellungen);
 }
 
-const std::string kGut = Liste("2026-12-30", kVierKurse);
+const std::string kGut = Liste("2026-12-30", VierKurse());
 
 std::string MitGbp(const std::string& rate) {
     return Liste("2026-12-30", Kurs("USD", "1.0412") + Kurs("GBP", rate) + Kurs("JPY", "163.79"));
@@ -180,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"KursRiesig", MitGbp("1e400"), "kein Kurs"},
         Fall{"KursMitKomma", MitGbp("1,23"), "kein Kurs"},
         Fall{"KursLeer", MitGbp(""), "kein Kurs"},
-        Fall{"Doppelt", Liste("2026-12-30", kVierKurse + Kurs("USD", "1.1")), "zweimal"},
+        Fall{"Doppelt", Liste("2026-12-30", VierKurse() + Kurs("USD", "1.1")), "zweimal"},
         Fall{"KeineWaehrung", Liste("2026-12-30", ""), "keine Währung"},
-        Fall{"Zukunft", Liste(IsoDatum(VorTagen(-2)), kVierKurse), "in der Zukunft"}));
+        Fall{"Zukunft", Liste(IsoDatum(VorTagen(-2)), VierKurse()), "in der Zukunft"}));
 
 TEST_F(KurseHolen, UnlesbareQuelleAendertNichts) {
     std::vector<std::string> quellen = {(dir_ / "fehlt.xml").string(), dir_.string()};
@@ -210,7 +199,7 @@ TEST_F(KurseHolen, UnlesbareQuelleAendertNichts) {
 // is told which; the others are saved.
 TEST_F(KurseHolen, FehlendeWaehrungTeilweiseGespeichert) {
     SchreibeDatei(ini_, "[ISO]\r\nEins=USD\r\nZwei=XAU\r\nDrei=JPY\r\n[Kurse]\r\nZwei=1500\r\n");
-    const Lauf lauf = HoleAus(Liste(IsoDatum(VorTagen(0)), kVierKurse));
+    const Lauf lauf = HoleAus(Liste(IsoDatum(VorTagen(0)), VierKurse()));
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.fehler,
               "wechselwerk-umrechnen: XAU fehlt in der Kursliste; der bisherige Kurs bleibt\n");
@@ -223,7 +212,7 @@ TEST_F(KurseHolen, FehlendeWaehrungTeilweiseGespeichert) {
 // per conversion that uses them.
 TEST_F(KurseHolen, AlteKurseMitHinweis) {
     const std::chrono::sys_days stand = VorTagen(10);
-    Lauf lauf = HoleAus(Liste(IsoDatum(stand), kVierKurse));
+    Lauf lauf = HoleAus(Liste(IsoDatum(stand), VierKurse()));
     EXPECT_EQ(lauf.status, 0);
     const std::string hinweis = "vom " + DeutschesDatum(stand) + " sind älter als sieben Tage\n";
     EXPECT_NE(lauf.fehler.find(hinweis), std::string::npos) << lauf.fehler;
@@ -238,7 +227,7 @@ TEST_F(KurseHolen, AlteKurseMitHinweis) {
 // The settings' source, when they name one, is where the tool fetches from.
 TEST_F(KurseHolen, AdresseAusDenEinstellungen) {
     const std::string datei = (dir_ / "bank.xml").string();
-    SchreibeDatei(datei, Liste(IsoDatum(VorTagen(0)), kVierKurse));
+    SchreibeDatei(datei, Liste(IsoDatum(VorTagen(0)), VierKurse()));
     SchreibeDatei(ini_, kEinstellungen + "[Kursquelle]\r\nAdresse=" + datei + "\r\n");
     const Lauf lauf = Starte({"--kurse-holen"});
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
