@@ -197,12 +197,3 @@ INSTANTIATE_TEST_SUITE_P(Gleichverhalten, QtFenster, ::testing::ValuesIn(Faelle(
 
 }  // namespace
 }  // namespace ww::gleich
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    ww::TApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

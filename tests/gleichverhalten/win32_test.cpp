@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../win32/dialogsuche.h"
 #include "treiber.h"
 #include "ui/plan.h"
 #include "ui/zeilen.h"
@@ -344,18 +345,7 @@ private:
     static void CALLBACK Wache(HWND, UINT, UINT_PTR, DWORD) {
         Win32Treiber* selbst = aktuell_;
         if (selbst == nullptr) return;
-        std::vector<HWND> dialoge;
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND h, LPARAM l) -> BOOL {
-                wchar_t klasse[16]{};
-                GetClassNameW(h, klasse, 16);
-                if (IsWindowVisible(h) && std::wstring_view(klasse) == L"#32770") {
-                    reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&dialoge));
+        const std::vector<HWND> dialoge = ::ww::test::SichtbareDialoge();
         bool box = false;
         for (HWND dialog : dialoge) {
             const bool info = GetDlgItem(dialog, Kennung(kInfoPlan, "edFremd1")) != nullptr;

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogsuche.h"
 #include "settings/einstellungen.h"
 #include "ui/plan.h"
 #include "ui/zeilen.h"
@@ -300,18 +301,7 @@ protected:
     static void CALLBACK Wache(HWND, UINT, UINT_PTR, DWORD) {
         Fenster* selbst = aktuell_;
         if (selbst == nullptr) return;
-        std::vector<HWND> dialoge;
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND h, LPARAM l) -> BOOL {
-                wchar_t klasse[16]{};
-                GetClassNameW(h, klasse, 16);
-                if (IsWindowVisible(h) && std::wstring_view(klasse) == L"#32770") {
-                    reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&dialoge));
+        const std::vector<HWND> dialoge = ::ww::test::SichtbareDialoge();
         for (HWND dialog : dialoge) {
             if (std::find(selbst->gesehen_.begin(), selbst->gesehen_.end(), dialog) !=
                 selbst->gesehen_.end()) {
